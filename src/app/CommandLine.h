@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    double minutes = 1.0;
+    std::string dataDir;
+    bool offline = false;
+    std::uint32_t seed = 1;
+    bool fresh = false;
+};
+
+// False with a message for an unknown option or a bad value.
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+std::string UsageText();
+
+// Plays a session on simulated time with no window; returns the exit code.
+int RunHeadless(const CommandLine& cl);
+
+} // namespace app

@@ -1,0 +1,55 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "lifting-game";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "lifting-game";
+    return std::filesystem::current_path() / "lifting-game-data";
+}
+
+void ApplicationState::Init(const std::filesystem::path& dataDir) {
+    persistentDataPath = dataDir.empty() ? DefaultDataFolder() : dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(persistentDataPath, ec);
+    if (ec)
+        Log::Error("Cannot create the data folder " + persistentDataPath.string() + ": " + ec.message());
+}
+
+namespace {
+ApplicationState& App() { return Engine::Instance().App(); }
+} // namespace
+
+std::string Application::persistentDataPath() { return App().persistentDataPath.string(); }
+std::filesystem::path Application::dataFolder() { return App().persistentDataPath; }
+int Application::targetFrameRate() { return App().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
+RuntimePlatform Application::platform() { return App().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { App().platform = platform; }
+bool Application::isMobilePlatform() {
+    auto p = platform();
+    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+NetworkReachability Application::internetReachability() { return App().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) { App().reachability = reachability; }
+bool Application::isFocused() { return App().isFocused; }
+
+void Application::OpenURL(const std::string& url) {
+    App().openedUrls.push_back(url);
+    Log::Info("Open link: " + url);
+}
+
+void Application::Quit() { App().quitRequested = true; }
+bool Application::quitRequested() { return App().quitRequested; }
+Event<>& Application::lowMemory() { return App().lowMemory; }
+Event<>& Application::quitting() { return App().quitting; }
+Event<bool>& Application::focusChanged() { return App().focusChanged; }
+
+} // namespace engine

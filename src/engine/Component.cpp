@@ -1,0 +1,75 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (Engine::Exists())
+        Engine::Instance().UnregisterComponent(this);
+}
+
+const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
+
+void Component::SetName(std::string name) {
+    if (_gameObject)
+        _gameObject->SetName(std::move(name));
+}
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
+const std::string& Component::tag() const { return _gameObject->tag(); }
+
+bool Component::CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }
+
+bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled)
+        return;
+    _enabled = enabled;
+    if (!IsAlive() || !Engine::Exists())
+        return;
+    auto& engine = Engine::Instance();
+    if (enabled) {
+        if (_awoken && _gameObject->activeInHierarchy())
+            engine.RunAwakeAndEnable(this);
+    } else {
+        engine.RunDisable(this);
+    }
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+    auto state = std::make_shared<Coroutine::State>();
+    state->routine = std::move(routine);
+    if (state->routine.IsDone())
+        return Coroutine(state); // finished inside the call; nothing to keep
+    auto& p = state->routine._h.promise();
+    p.ownerAlive = AliveToken();
+    p.stopped = state->stopped;
+    if (!isActiveAndEnabled() && !(_gameObject && _gameObject->activeInHierarchy()))
+        *state->stopped = true; // an inactive object runs no routines
+    _routines.push_back(state);
+    return Coroutine(state);
+}
+
+void Component::StopCoroutine(const Coroutine& coroutine) {
+    if (auto s = coroutine._state.lock())
+        *s->stopped = true;
+}
+
+void Component::StopAllCoroutines() {
+    for (auto& s : _routines)
+        *s->stopped = true;
+}
+
+void Component::ReleaseStoppedRoutines() {
+    // Frames are freed here, at the end of the frame, never while one is running.
+    std::erase_if(_routines, [](const std::shared_ptr<Coroutine::State>& s) {
+        return *s->stopped || s->routine.IsDone();
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/Template.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct EngineConfig {
+    std::filesystem::path dataDir;   // empty: the platform's default data folder
+    std::filesystem::path assetsDir; // empty: the tree's assets/
+    // Simulated: the wall clock advances with the frames from `wallClockStart`.
+    bool simulatedClock = false;
+    double wallClockStart = 1798761600.0; // 2027-01-01T00:00:00Z
+    std::uint32_t seed = 12345u;
+    std::string firstSceneName = "Boot";
+};
+
+struct FrameClock {
+    double time = 0;
+    float deltaTime = 0;
+    double unscaledTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    int frameCount = 0;
+    double wallClock = 0;
+};
+
+// Work the presentation layers hang on the frame at fixed points.
+enum class FramePhase { Input, Tweens, Draw };
+
+// The engine: owns the scenes, runs the frame, keeps the time streams and the
+// application state. One exists at a time; Instance() reaches it.
+//
+// One Tick: sample time; input; Start for new components; Update in creation
+// order; routines and task waits that are due; tweens; LateUpdate; end-of-frame
+// destroys; scene loads; draw.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Instance();
+    static bool Exists();
+
+    void Tick(float unscaledDeltaSeconds);
+
+    FrameClock& Clock() { return _clock; }
+    int FrameCount() const { return _clock.frameCount; }
+    void SetWallClock(double utcSeconds) { _clock.wallClock = utcSeconds; }
+    bool SimulatedClock() const { return _config.simulatedClock; }
+
+    Scheduler& GetScheduler() { return _scheduler; }
+    ApplicationState& App() { return _app; }
+    PlayerPrefsStore& Prefs() { return *_prefs; }
+    ResourceStore& Assets() { return *_resources; }
+    const EngineConfig& Config() const { return _config; }
+
+    // Hooks for the presentation layers; run in the order added.
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // Scenes and templates.
+    void RegisterScene(const std::string& name, SceneManager::Builder build);
+    bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
+    // Builds the named scene now, replacing the active one (the first scene of a run).
+    void LoadSceneNow(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    Scene& ActiveScene() { return *_activeScene; }
+    Scene& PersistentScene() { return *_persistentScene; }
+    Event<Scene&>& SceneLoaded() { return _sceneLoaded; }
+    std::vector<Scene*> LoadedScenes() const;
+
+    // Moves a root object into the scene that survives loads.
+    void KeepAcrossLoads(GameObject* root);
+
+    void RegisterTemplate(const Template& t);
+    const Template* FindTemplate(const std::string& name) const;
+
+    // Application notifications, as the platform sends them.
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+    void SendLowMemory();
+
+    // Object lifetime, used by Object and GameObject.
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void QueueDestroy(Object* object, float delay);
+    void DestroyNow(Object* object);
+    bool IsConstructing() const { return _constructionDepth > 0; }
+    void BeginConstruction() { ++_constructionDepth; }
+    void EndConstruction();
+    void RunAwakeAndEnable(Component* c);
+    void RunDisable(Component* c);
+
+    // Tasks dropped while running; freed at shutdown if they never finish.
+    void AdoptDetached(std::coroutine_handle<> h) { _detached.insert(h.address()); }
+    void ForgetDetached(std::coroutine_handle<> h) { _detached.erase(h.address()); }
+
+    // Runs one lifecycle step, logging what escapes it.
+    static void Guarded(const Component* c, const char* step, const std::function<void()>& f);
+
+private:
+    void RunStarts();
+    void RunUpdates(bool late);
+    void ProcessDestroys();
+    void ProcessSceneLoads();
+    void DestroyTree(GameObject* go);
+    void FreeObject(Object* object);
+    void ClearScene(Scene& scene);
+    void BuildScene(const std::string& name);
+    void ForEachComponent(const std::function<void(Component*)>& f);
+
+    EngineConfig _config;
+    FrameClock _clock;
+    Scheduler _scheduler;
+    ApplicationState _app;
+    std::unique_ptr<PlayerPrefsStore> _prefs;
+    std::unique_ptr<ResourceStore> _resources;
+
+    std::unique_ptr<Scene> _activeScene;
+    std::unique_ptr<Scene> _persistentScene;
+    std::map<std::string, SceneManager::Builder> _sceneBuilders;
+    std::map<std::string, Template> _templates;
+    Event<Scene&> _sceneLoaded;
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+        int requestedFrame;
+    };
+    std::vector<PendingLoad> _pendingLoads;
+
+    std::vector<Component*> _components; // creation order; null where freed
+    struct PendingDestroy {
+        Ref<Object> object;
+        double at;
+    };
+    std::vector<PendingDestroy> _pendingDestroys;
+    std::vector<Object*> _dying; // marked dead this frame, freed at its end
+    std::vector<Component*> _constructed;
+    int _constructionDepth = 0;
+    std::unordered_set<void*> _detached;
+    std::map<FramePhase, std::vector<std::function<void()>>> _hooks;
+    bool _shuttingDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class Scene;
+
+bool IsLiveComponent(const Component* c);
+
+// A scene object: owns its components and, through its transform, its children.
+class GameObject : public Object {
+public:
+    // Makes an object at the root of the active scene, or under `parent`.
+    static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
+    // The same with a transform of another kind (a UI rectangle).
+    template <class TTransform>
+    static GameObject* CreateWith(const std::string& name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return _transform; }
+    Scene* scene() const;
+
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Scene;
+    explicit GameObject(std::string name);
+    static GameObject* Make(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
+    Component* Attach(std::unique_ptr<Component> component);
+    // Runs OnEnable/OnDisable after this object's activity in the hierarchy changed.
+    void PropagateActivation(bool active);
+    // Visits this object and every descendant, parents first.
+    template <class F>
+    void Walk(F&& f, bool includeInactive) const;
+    std::size_t ChildCount() const;
+    GameObject* ChildAt(std::size_t i) const;
+    GameObject* ParentObject() const;
+
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    Scene* _scene = nullptr; // roots only; children ask their root
+};
+
+template <class TTransform>
+GameObject* GameObject::CreateWith(const std::string& name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, TTransform>);
+    return Make(name, parent, std::make_unique<TTransform>());
+}
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : _components)
+        if (IsLiveComponent(c.get()))
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : _components)
+        if (IsLiveComponent(c.get()))
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+    return out;
+}
+
+template <class F>
+void GameObject::Walk(F&& f, bool includeInactive) const {
+    if (!IsAlive() || (!includeInactive && !_activeSelf))
+        return;
+    f(const_cast<GameObject*>(this));
+    // Index loop: a visitor may add children.
+    for (std::size_t i = 0; i < ChildCount(); ++i)
+        ChildAt(i)->Walk(f, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    Walk(
+        [&](GameObject* go) {
+            if (!found)
+                found = go->GetComponent<T>();
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Walk(
+        [&](GameObject* go) {
+            for (T* t : go->GetComponents<T>())
+                out.push_back(t);
+        },
+        includeInactive);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* go = this; go; go = go->ParentObject())
+        if (auto* c = go->GetComponent<T>())
+            return c;
+    return nullptr;
+}
+
+} // namespace engine
+
+#include "engine/Transform.h"

@@ -1,0 +1,122 @@
+#include "engine/PlayerPrefs.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+
+void PlayerPrefsStore::Load() {
+    auto text = ReadWholeFile(_file);
+    if (!text)
+        return;
+    try {
+        Json doc = Json::parse(*text);
+        for (auto& [key, entry] : doc.items()) {
+            const std::string type = entry.at("type").get<std::string>();
+            if (type == "int")
+                _values[key] = entry.at("value").get<int>();
+            else if (type == "float")
+                _values[key] = entry.at("value").get<float>();
+            else if (type == "string")
+                _values[key] = entry.at("value").get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        _values.clear();
+        Log::Warning("Preferences file " + _file.string() + " is unreadable (" + e.what() +
+                     "); starting with default preferences");
+    }
+}
+
+bool PlayerPrefsStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
+
+int PlayerPrefsStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end())
+        return defaultValue;
+    if (auto* v = std::get_if<int>(&it->second))
+        return *v;
+    return defaultValue;
+}
+
+float PlayerPrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end())
+        return defaultValue;
+    if (auto* v = std::get_if<float>(&it->second))
+        return *v;
+    return defaultValue;
+}
+
+std::string PlayerPrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end())
+        return defaultValue;
+    if (auto* v = std::get_if<std::string>(&it->second))
+        return *v;
+    return defaultValue;
+}
+
+void PlayerPrefsStore::SetInt(const std::string& key, int value) {
+    _values[key] = value;
+    _dirty = true;
+}
+
+void PlayerPrefsStore::SetFloat(const std::string& key, float value) {
+    _values[key] = value;
+    _dirty = true;
+}
+
+void PlayerPrefsStore::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+    _dirty = true;
+}
+
+void PlayerPrefsStore::DeleteKey(const std::string& key) {
+    _dirty |= _values.erase(key) != 0;
+}
+
+void PlayerPrefsStore::DeleteAll() {
+    _values.clear();
+    _dirty = true;
+}
+
+void PlayerPrefsStore::Save() {
+    if (!_dirty)
+        return;
+    Json doc = Json::object();
+    for (const auto& [key, value] : _values) {
+        if (auto* i = std::get_if<int>(&value))
+            doc[key] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"type", "float"}, {"value", *f}};
+        else
+            doc[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+    }
+    try {
+        WriteFileAtomically(_file, doc.dump(1));
+        _dirty = false;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Saving preferences failed: ") + e.what());
+    }
+}
+
+namespace {
+PlayerPrefsStore& Store() { return Engine::Instance().Prefs(); }
+} // namespace
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+int PlayerPrefs::GetInt(const std::string& key, int d) { return Store().GetInt(key, d); }
+float PlayerPrefs::GetFloat(const std::string& key, float d) { return Store().GetFloat(key, d); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Store().GetString(key, d); }
+void PlayerPrefs::SetInt(const std::string& key, int v) { Store().SetInt(key, v); }
+void PlayerPrefs::SetFloat(const std::string& key, float v) { Store().SetFloat(key, v); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
+void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().Save(); }
+
+} // namespace engine
