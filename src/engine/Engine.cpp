@@ -57,6 +57,10 @@ Engine::~Engine() {
         std::coroutine_handle<>::from_address(address).destroy();
     }
     _scheduler.Clear();
+    _hooks.clear();
+    // Systems go newest first, as they may lean on older ones.
+    for (auto it = _systemOrder.rbegin(); it != _systemOrder.rend(); ++it)
+        _systems.erase(*it);
     _prefs->Save();
     g_engine = nullptr;
 }

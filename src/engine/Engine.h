@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
@@ -76,6 +77,20 @@ public:
 
     // Hooks for the presentation layers; run in the order added.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // Per-engine state of a subsystem (input, tweens, UI events...), made on first
+    // use and freed after the scenes when the engine ends.
+    template <class T>
+    T& System() {
+        auto it = _systems.find(std::type_index(typeid(T)));
+        if (it != _systems.end())
+            return *static_cast<T*>(it->second.get());
+        auto owned = std::shared_ptr<T>(new T());
+        T& ref = *owned;
+        _systems.emplace(std::type_index(typeid(T)), std::move(owned));
+        _systemOrder.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
 
     // Scenes and templates.
     void RegisterScene(const std::string& name, SceneManager::Builder build);
@@ -159,6 +174,8 @@ private:
     int _constructionDepth = 0;
     std::unordered_set<void*> _detached;
     std::map<FramePhase, std::vector<std::function<void()>>> _hooks;
+    std::map<std::type_index, std::shared_ptr<void>> _systems;
+    std::vector<std::type_index> _systemOrder;
     bool _shuttingDown = false;
 };
 
