@@ -73,6 +73,10 @@ void ResourceStore::Unload(const std::string& path) {
     std::erase_if(_typed, [&](const auto& entry) { return entry.first.first == path; });
 }
 
+void ResourceStore::UnloadUnused() {
+    std::erase_if(_typed, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 bool ResourceStore::IsLoaded(const std::string& path) const {
     if (_json.count(path) || _text.count(path))
         return true;
@@ -90,6 +94,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 const Template* Resources::LoadTemplate(const std::string& path) { return Engine::Instance().FindTemplate(path); }
 void Resources::Unload(const std::string& path) { Engine::Instance().Assets().Unload(path); }
+void Resources::UnloadUnusedAssets() { Engine::Instance().Assets().UnloadUnused(); }
 bool Resources::IsLoaded(const std::string& path) { return Engine::Instance().Assets().IsLoaded(path); }
 
 } // namespace engine

@@ -50,6 +50,8 @@ public:
 
     void Unload(const std::string& path);
     bool IsLoaded(const std::string& path) const;
+    // Drops loaded records that nothing outside the store holds any more.
+    void UnloadUnused();
 
 private:
     std::filesystem::path Resolve(const std::string& path, const char* extension) const;
@@ -70,6 +72,7 @@ public:
     static const Template* LoadTemplate(const std::string& path);
     static void Unload(const std::string& path);
     static bool IsLoaded(const std::string& path);
+    static void UnloadUnusedAssets();
 };
 
 // The assets/ folder of the source tree, unless LG_ASSETS_DIR says otherwise.
