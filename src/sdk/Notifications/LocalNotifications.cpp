@@ -1,0 +1,267 @@
+#include "sdk/Notifications/LocalNotifications.h"
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/DataFiles.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "sdk/Common/SdkEventLog.h"
+
+namespace sdk {
+namespace {
+constexpr const char* Service = "LocalNotifications";
+
+struct NotificationsState {
+    LocalNotificationsScript script;
+    bool loaded = false;
+    std::vector<NotificationChannel> channels;
+    std::map<int, ScheduledNotification> scheduled;
+};
+
+bool IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int DaysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeapYear(y) ? 29 : days[m - 1];
+}
+
+bool IsValid(const engine::LocalDateTime& t) {
+    return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= DaysInMonth(t.year, t.month) &&
+           t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
+}
+
+// Fills the day of the year and of the week from the date.
+engine::LocalDateTime Normalised(engine::LocalDateTime t) {
+    t.dayOfYear = t.day;
+    for (int m = 1; m < t.month; ++m)
+        t.dayOfYear += DaysInMonth(t.year, m);
+    // Days from 1970-01-01 (a Thursday), by the civil-calendar formula.
+    int y = t.month <= 2 ? t.year - 1 : t.year;
+    int era = (y >= 0 ? y : y - 399) / 400;
+    int yoe = y - era * 400;
+    int mp = (t.month + 9) % 12;
+    int doy = (153 * mp + 2) / 5 + t.day - 1;
+    int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    long long days = static_cast<long long>(era) * 146097 + doe - 719468;
+    t.dayOfWeek = static_cast<int>(((days % 7) + 11) % 7);
+    return t;
+}
+
+auto Tie(const engine::LocalDateTime& t) {
+    return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+bool ParseIso(const std::string& text, engine::LocalDateTime& out) {
+    engine::LocalDateTime t;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                    &t.second, &end) != 6)
+        return false;
+    if (!IsValid(t))
+        return false;
+    out = Normalised(t);
+    return true;
+}
+
+engine::OrderedJson ToJson(const NotificationChannel& c) {
+    return {{"id", c.id},
+            {"name", c.name},
+            {"description", c.description},
+            {"importance", static_cast<int>(c.importance)},
+            {"group", c.group},
+            {"canBypassDnd", c.canBypassDnd},
+            {"canShowBadge", c.canShowBadge},
+            {"enableLights", c.enableLights},
+            {"enableVibration", c.enableVibration},
+            {"vibrationPattern", c.vibrationPattern},
+            {"lockScreenVisibility", c.lockScreenVisibility}};
+}
+
+NotificationChannel ChannelFromJson(const engine::Json& j) {
+    NotificationChannel c;
+    c.id = j.at("id").get<std::string>();
+    c.name = j.value("name", "");
+    c.description = j.value("description", "");
+    c.importance = static_cast<NotificationImportance>(j.value("importance", 3));
+    c.group = j.value("group", "");
+    c.canBypassDnd = j.value("canBypassDnd", false);
+    c.canShowBadge = j.value("canShowBadge", false);
+    c.enableLights = j.value("enableLights", false);
+    c.enableVibration = j.value("enableVibration", false);
+    c.vibrationPattern = j.value("vibrationPattern", std::vector<long long>{});
+    c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
+    return c;
+}
+
+engine::OrderedJson ToJson(const ScheduledNotification& n) {
+    engine::OrderedJson j = {{"id", n.id},
+                             {"channelId", n.channelId},
+                             {"title", n.notification.title},
+                             {"text", n.notification.text},
+                             {"fireTime", ToIsoText(n.notification.fireTime)}};
+    j["repeatIntervalSeconds"] = n.notification.repeatIntervalSeconds
+                                     ? engine::OrderedJson(*n.notification.repeatIntervalSeconds)
+                                     : nullptr;
+    return j;
+}
+
+ScheduledNotification NotificationFromJson(const engine::Json& j) {
+    ScheduledNotification n;
+    n.id = j.at("id").get<int>();
+    n.channelId = j.at("channelId").get<std::string>();
+    n.notification.title = j.value("title", "");
+    n.notification.text = j.value("text", "");
+    if (!ParseIso(j.at("fireTime").get<std::string>(), n.notification.fireTime))
+        throw std::runtime_error("bad fire time");
+    if (j.contains("repeatIntervalSeconds") && j["repeatIntervalSeconds"].is_number_integer())
+        n.notification.repeatIntervalSeconds = j["repeatIntervalSeconds"].get<int>();
+    return n;
+}
+
+void Save(const NotificationsState& s) {
+    engine::OrderedJson j = {{"channels", engine::OrderedJson::array()},
+                             {"notifications", engine::OrderedJson::array()}};
+    for (const auto& c : s.channels)
+        j["channels"].push_back(ToJson(c));
+    for (const auto& [id, n] : s.scheduled)
+        j["notifications"].push_back(ToJson(n));
+    engine::DataFiles::WriteAllText(LocalNotifications::FileName, j.dump(2));
+}
+
+void Load(NotificationsState& s) {
+    auto text = engine::DataFiles::ReadAllText(LocalNotifications::FileName);
+    if (!text)
+        return;
+    try {
+        auto j = engine::Json::parse(*text);
+        std::vector<NotificationChannel> channels;
+        std::map<int, ScheduledNotification> scheduled;
+        for (const auto& c : j.value("channels", engine::Json::array()))
+            channels.push_back(ChannelFromJson(c));
+        for (const auto& n : j.value("notifications", engine::Json::array())) {
+            auto notification = NotificationFromJson(n);
+            scheduled[notification.id] = notification;
+        }
+        s.channels = std::move(channels);
+        s.scheduled = std::move(scheduled);
+    } catch (const std::exception& e) {
+        // Keep the unreadable file for a look rather than overwrite it.
+        std::string aside = std::string(LocalNotifications::FileName) + ".unreadable";
+        engine::DataFiles::Move(LocalNotifications::FileName, aside);
+        engine::Log::Warning(std::string("[LocalNotifications] ") + LocalNotifications::FileName +
+                             " is unreadable (" + e.what() + "); moved to " + aside + ", starting empty");
+    }
+}
+
+NotificationsState& State() {
+    auto& s = engine::Engine::Instance().System<NotificationsState>();
+    if (!s.loaded) {
+        s.loaded = true;
+        Load(s);
+    }
+    return s;
+}
+
+const NotificationChannel* FindChannel(const NotificationsState& s, const std::string& id) {
+    for (const auto& c : s.channels)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+} // namespace
+
+std::string ToIsoText(const engine::LocalDateTime& t) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return buffer;
+}
+
+LocalNotificationsScript& LocalNotifications::Script() {
+    return State().script;
+}
+
+void LocalNotifications::RegisterNotificationChannel(const NotificationChannel& channel) {
+    if (channel.id.empty() || channel.name.empty())
+        throw std::invalid_argument("a notification channel needs an id and a name");
+    auto& s = State();
+    SdkEventLog::Record(Service, "RegisterNotificationChannel", ToJson(channel));
+    bool replaced = false;
+    for (auto& c : s.channels)
+        if (c.id == channel.id) {
+            c = channel;
+            replaced = true;
+        }
+    if (!replaced)
+        s.channels.push_back(channel);
+    Save(s);
+}
+
+std::vector<NotificationChannel> LocalNotifications::Channels() {
+    return State().channels;
+}
+
+void LocalNotifications::SendNotification(const LocalNotification& notification, const std::string& channelId,
+                                          int id) {
+    auto& s = State();
+    if (!FindChannel(s, channelId))
+        throw std::invalid_argument("no notification channel '" + channelId + "'");
+    if (!IsValid(notification.fireTime))
+        throw std::invalid_argument("not a fire time: " + ToIsoText(notification.fireTime));
+    if (notification.repeatIntervalSeconds && *notification.repeatIntervalSeconds <= 0)
+        throw std::invalid_argument("a repeat interval must be positive");
+    ScheduledNotification entry{id, channelId, notification};
+    entry.notification.fireTime = Normalised(notification.fireTime);
+    auto args = ToJson(entry);
+    if (s.script.permissionDenied) {
+        args["rejected"] = "permission denied";
+        SdkEventLog::Record(Service, "SendNotification", args);
+        return;
+    }
+    SdkEventLog::Record(Service, "SendNotification", args);
+    s.scheduled[id] = entry;
+    Save(s);
+}
+
+void LocalNotifications::CancelNotification(int id) {
+    auto& s = State();
+    SdkEventLog::Record(Service, "CancelNotification", {{"id", id}});
+    if (s.scheduled.erase(id))
+        Save(s);
+}
+
+void LocalNotifications::CancelAllNotifications() {
+    auto& s = State();
+    SdkEventLog::Record(Service, "CancelAllNotifications");
+    if (!s.scheduled.empty()) {
+        s.scheduled.clear();
+        Save(s);
+    }
+}
+
+std::vector<ScheduledNotification> LocalNotifications::ScheduledNotifications() {
+    std::vector<ScheduledNotification> list;
+    for (const auto& [id, n] : State().scheduled)
+        list.push_back(n);
+    return list;
+}
+
+NotificationStatus LocalNotifications::CheckScheduledNotificationStatus(int id) {
+    auto& s = State();
+    auto it = s.scheduled.find(id);
+    if (it == s.scheduled.end())
+        return NotificationStatus::Unknown;
+    const auto& n = it->second.notification;
+    if (n.repeatIntervalSeconds)
+        return NotificationStatus::Scheduled;
+    auto now = engine::WallClock::LocalNow();
+    return Tie(n.fireTime) <= Tie(now) ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+}
+
+} // namespace sdk

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/DataFiles.h"
+#include "engine/Log.h"
+#include "engine/TestHost.h"
+#include "sdk/Notifications/LocalNotifications.h"
+
+using namespace engine;
+using sdk::LocalNotifications;
+
+namespace {
+sdk::NotificationChannel Channel(const std::string& id) {
+    sdk::NotificationChannel c;
+    c.id = id;
+    c.name = "GeneralPushes";
+    c.description = "General Description";
+    c.importance = sdk::NotificationImportance::High;
+    return c;
+}
+
+LocalDateTime At(int year, int month, int day, int hour, int minute = 0) {
+    LocalDateTime t;
+    t.year = year;
+    t.month = month;
+    t.day = day;
+    t.hour = hour;
+    t.minute = minute;
+    return t;
+}
+
+sdk::LocalNotification Note(const std::string& title, LocalDateTime when, bool daily = false) {
+    sdk::LocalNotification n;
+    n.title = title;
+    n.text = "New upgrades await \u2013 unlock skills";
+    n.fireTime = when;
+    if (daily)
+        n.repeatIntervalSeconds = LocalNotifications::OneDaySeconds;
+    return n;
+}
+
+struct LocalNotificationsTest : ::testing::Test {
+    TestHost host;
+};
+} // namespace
+
+TEST_F(LocalNotificationsTest, ScheduledNotificationsSurviveARestart) {
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    LocalNotifications::RegisterNotificationChannel(Channel("1"));
+    LocalNotifications::SendNotification(Note("Power up!", At(2030, 1, 1, 15, 30)), "0", 0);
+    LocalNotifications::SendNotification(Note("Boss Alert!", At(2030, 1, 2, 10), true), "1", 1);
+
+    host.Restart();
+    auto list = LocalNotifications::ScheduledNotifications();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, 0);
+    EXPECT_EQ(list[0].notification.title, "Power up!");
+    EXPECT_EQ(list[0].notification.text, "New upgrades await \u2013 unlock skills");
+    EXPECT_EQ(sdk::ToIsoText(list[0].notification.fireTime), "2030-01-01T15:30:00");
+    EXPECT_FALSE(list[0].notification.repeatIntervalSeconds.has_value());
+    EXPECT_EQ(list[1].notification.repeatIntervalSeconds, LocalNotifications::OneDaySeconds);
+    EXPECT_EQ(list[1].notification.fireTime.dayOfWeek, 3); // 2030-01-02 is a Wednesday
+    EXPECT_EQ(LocalNotifications::Channels().size(), 2u);
+
+    LocalNotifications::CancelNotification(0);
+    LocalNotifications::CancelNotification(42); // unknown: ignored
+    host.Restart();
+    list = LocalNotifications::ScheduledNotifications();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, 1);
+}
+
+TEST_F(LocalNotificationsTest, SameIdReplacesAndChannelIsReRegistered) {
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    auto changed = Channel("0");
+    changed.description = "other";
+    LocalNotifications::RegisterNotificationChannel(changed);
+    ASSERT_EQ(LocalNotifications::Channels().size(), 1u);
+    EXPECT_EQ(LocalNotifications::Channels()[0].description, "other");
+
+    LocalNotifications::SendNotification(Note("a", At(2030, 1, 1, 12)), "0", 5);
+    LocalNotifications::SendNotification(Note("b", At(2030, 1, 1, 13)), "0", 5);
+    auto list = LocalNotifications::ScheduledNotifications();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].notification.title, "b");
+}
+
+TEST_F(LocalNotificationsTest, BadRequestsAreRefused) {
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    EXPECT_THROW(LocalNotifications::SendNotification(Note("x", At(2030, 1, 1, 12)), "nope", 1),
+                 std::invalid_argument);
+    EXPECT_THROW(LocalNotifications::SendNotification(Note("x", At(2030, 2, 29, 12)), "0", 1),
+                 std::invalid_argument);
+    EXPECT_THROW(LocalNotifications::SendNotification(Note("x", At(2030, 1, 1, 24)), "0", 1),
+                 std::invalid_argument);
+    EXPECT_THROW(LocalNotifications::RegisterNotificationChannel(sdk::NotificationChannel{}),
+                 std::invalid_argument);
+    EXPECT_NO_THROW(LocalNotifications::SendNotification(Note("leap", At(2028, 2, 29, 12)), "0", 1));
+    EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 1u);
+}
+
+TEST_F(LocalNotificationsTest, OneOffsAreDeliveredOnceTheirTimePassesRepeatingOnesStay) {
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    auto soon = WallClock::ToLocal(WallClock::NowSeconds() + 3600);
+    LocalNotifications::SendNotification(Note("soon", soon), "0", 0);
+    LocalNotifications::SendNotification(Note("daily", soon, true), "0", 1);
+    EXPECT_EQ(LocalNotifications::CheckScheduledNotificationStatus(0), sdk::NotificationStatus::Scheduled);
+    host.AdvanceWallClock(2 * 3600);
+    EXPECT_EQ(LocalNotifications::CheckScheduledNotificationStatus(0), sdk::NotificationStatus::Delivered);
+    EXPECT_EQ(LocalNotifications::CheckScheduledNotificationStatus(1), sdk::NotificationStatus::Scheduled);
+    EXPECT_EQ(LocalNotifications::CheckScheduledNotificationStatus(7), sdk::NotificationStatus::Unknown);
+    LocalNotifications::CancelNotification(0); // also removes a shown one
+    EXPECT_EQ(LocalNotifications::CheckScheduledNotificationStatus(0), sdk::NotificationStatus::Unknown);
+}
+
+TEST_F(LocalNotificationsTest, RefusedPermissionSchedulesNothing) {
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    LocalNotifications::Script().permissionDenied = true;
+    LocalNotifications::SendNotification(Note("x", At(2030, 1, 1, 12)), "0", 0);
+    EXPECT_TRUE(LocalNotifications::ScheduledNotifications().empty());
+}
+
+TEST_F(LocalNotificationsTest, UnreadableFileIsKeptAsideNotLost) {
+    DataFiles::WriteAllText(LocalNotifications::FileName, "{\"notifications\":[{\"id\":");
+    LogCapture log;
+    EXPECT_TRUE(LocalNotifications::ScheduledNotifications().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unreadable"));
+    EXPECT_EQ(DataFiles::ReadAllText(std::string(LocalNotifications::FileName) + ".unreadable"),
+              "{\"notifications\":[{\"id\":");
+}
