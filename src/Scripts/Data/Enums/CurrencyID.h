@@ -1,0 +1,4 @@
+#pragma once
+
+// Stored in the saved game as its integer value.
+enum class CurrencyID : int { Unknown = -1, Money = 0, Mass = 1, Tickets = 2, GrabTicketProgress = 3 };

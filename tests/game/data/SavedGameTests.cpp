@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Scripts/Data/DataHolder.h"
+#include "engine/AtomicFile.h"
+#include "engine/Culture.h"
+#include "engine/DataFiles.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/TestHost.h"
+#include "engine/Time.h"
+#include "game/data/GameDataTestSupport.h"
+
+namespace {
+// A run of the game as far as the saved game goes; Restart() is the next run.
+struct SavedGameTest : ::testing::Test {
+    engine::TestHost host;
+
+    StaticDataService& Start() { return RegisterDataServices(); }
+    StaticDataService& Restart() {
+        host.Restart();
+        return Start();
+    }
+    std::string SavedText() { return engine::DataFiles::ReadAllText("data.json").value_or(""); }
+    std::vector<std::string> DamagedCopies() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(host.dataDir()))
+            if (entry.path().filename().string().rfind("data.damaged-", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+    // Puts a file in place as a later run would find it (the game has started before).
+    void PlantSave(const std::string& text) {
+        engine::PlayerPrefs::SetInt("firstLaunch", 1);
+        engine::DataFiles::WriteAllText("data.json", text);
+    }
+};
+
+const CurrencyEntity* Find(const DataHolder& holder, CurrencyID id) {
+    for (const auto& e : holder.currencyData.currencyEntities)
+        if (e.currencyID == id)
+            return &e;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(SavedGameTest, AFreshGameHasEveryConfiguredUpgradeAndStoreEntry) {
+    StaticDataService& data = Start();
+    DataHolder& holder = data.DataHolder();
+    const MainGameConfig& config = data.MainGameConfig();
+
+    ASSERT_EQ(holder.upgradesData.upgradeDatas.size(), config.upgradeConfigs.size());
+    for (std::size_t i = 0; i < config.upgradeConfigs.size(); ++i) {
+        EXPECT_EQ(holder.upgradesData.upgradeDatas[i].upgradeType, config.upgradeConfigs[i].upgradeType);
+        EXPECT_EQ(holder.upgradesData.upgradeDatas[i].upgradeLevel, 1);
+    }
+    EXPECT_EQ(holder.storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_0");
+    EXPECT_EQ(holder.storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_0");
+    EXPECT_EQ(holder.storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_0");
+    for (const auto& category : config.uiGeneralConfig.storeScreenConfig.categoryConfigs)
+        for (const auto& item : category.items) {
+            const StoreItemData& record = holder.storeData.GetStoreItemData(item->id);
+            const bool isDefault = item == category.items[category.defaultItemIndex];
+            EXPECT_EQ(record.isBoughtWithMoney, isDefault) << item->id;
+            EXPECT_EQ(record.adsWatched, isDefault ? item->adsRequired : 0) << item->id;
+            EXPECT_FALSE(record.isBoughtWithTickets);
+        }
+    EXPECT_TRUE(holder.hasBanner);
+    EXPECT_EQ(holder.currentLevelCounter, 1);
+    EXPECT_FLOAT_EQ(holder.lastHeight, 1.4f);
+    EXPECT_FLOAT_EQ(holder.lastMaxHeight, 10.0f);
+}
+
+TEST_F(SavedGameTest, SavingAndReloadingInANewRunKeepsEverythingAndFloatsExact) {
+    {
+        DataHolder& holder = Start().DataHolder();
+        holder.currencyData.AddCurrency(CurrencyID::Money, 0.1f);
+        holder.currencyData.AddCurrency(CurrencyID::Mass, 1234.5678f);
+        holder.currencyData.AddCurrency(CurrencyID::Tickets, 16777215.0f);
+        holder.currencyData.AddCurrency(CurrencyID::GrabTicketProgress, 1.0e-7f);
+        holder.upgradesData.upgradeDatas[1].upgradeLevel = 4;
+        holder.playerSportObjectsData.currObjectIndex = 3;
+        holder.tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+        holder.storeData.GetStoreItemData("skin_2").isBoughtWithMoney = true;
+        holder.storeData.GetStoreCategoryData(StoreCategoryType::Skin).activeItemId = "skin_2";
+        holder.savedBoosters = {BoosterType::DoubleMass, BoosterType::AutoClick};
+        holder.lastHeight = 3.3f;
+        holder.timer = 61.25f;
+        ASSERT_TRUE(LocalData().SaveDataFile());
+    }
+    DataHolder& back = Restart().DataHolder();
+    EXPECT_EQ(Find(back, CurrencyID::Money)->amount, 0.1f);
+    EXPECT_EQ(Find(back, CurrencyID::Mass)->amount, 1234.5678f);
+    EXPECT_EQ(Find(back, CurrencyID::Tickets)->amount, 16777215.0f);
+    EXPECT_EQ(Find(back, CurrencyID::GrabTicketProgress)->amount, 1.0e-7f);
+    EXPECT_EQ(back.upgradesData.upgradeDatas[1].upgradeLevel, 4);
+    EXPECT_EQ(back.playerSportObjectsData.currObjectIndex, 3);
+    EXPECT_TRUE(back.tutorialsData.IsCompleted(TutorialType::Introduce));
+    EXPECT_FALSE(back.tutorialsData.IsCompleted(TutorialType::Battle));
+    EXPECT_TRUE(back.storeData.GetStoreItemData("skin_2").isBoughtWithMoney);
+    EXPECT_EQ(back.storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_2");
+    EXPECT_EQ(back.savedBoosters,
+              (std::vector<BoosterType>{BoosterType::DoubleMass, BoosterType::AutoClick}));
+    EXPECT_EQ(back.lastHeight, 3.3f);
+    EXPECT_EQ(back.timer, 61.25f);
+}
+
+TEST_F(SavedGameTest, TheFileIsCompactOrderedAndLeavesTheInMemoryMapOut) {
+    DataHolder& holder = Start().DataHolder();
+    holder.storeData.GetStoreCategoryData(StoreCategoryType::Hat).activeItemForCharacterMap["character_1"] =
+        "hat_2";
+    ASSERT_TRUE(LocalData().SaveDataFile());
+    const std::string text = SavedText();
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.find("activeItemForCharacterMap"), std::string::npos);
+    EXPECT_NE(text.find("\"todayDate\":\"\""), std::string::npos); // an absent date is an empty text
+
+    const char* order[] = {"hasBanner",
+                           "currencyData",
+                           "upgradesData",
+                           "dailyRewardData",
+                           "playerSportObjectsData",
+                           "tutorialsData",
+                           "storeData",
+                           "currentLevelCounter",
+                           "hasHighScore",
+                           "lastHeight",
+                           "lastMaxHeight",
+                           "battleBotNicknames",
+                           "currentBattleBotIndex",
+                           "timer",
+                           "savedBoosters"};
+    std::size_t last = 0;
+    for (const char* field : order) {
+        const std::size_t at = text.find(std::string("\"") + field + "\":");
+        ASSERT_NE(at, std::string::npos) << field;
+        EXPECT_GT(at, last) << field << " out of order";
+        last = at;
+    }
+    EXPECT_EQ(text.find("{\"storeCategoryType\":"), text.find("\"storeCategoriesData\":[") + 23);
+}
+
+TEST_F(SavedGameTest, NumbersAreWrittenTheSameWhateverTheCulture) {
+    engine::CultureInfo::SetCurrent(engine::CultureInfo::FromName("de-DE"));
+    Start().DataHolder().currencyData.AddCurrency(CurrencyID::Money, 2.5f);
+    ASSERT_TRUE(LocalData().SaveDataFile());
+    engine::CultureInfo::SetCurrent(engine::CultureInfo::Invariant());
+    EXPECT_NE(SavedText().find("\"amount\":2.5"), std::string::npos);
+    EXPECT_EQ(Find(Restart().DataHolder(), CurrencyID::Money)->amount, 2.5f);
+}
+
+TEST_F(SavedGameTest, ADamagedFileIsKeptAsideWithAWarningAndTheGameStartsFresh) {
+    const std::string goodSave = [&] {
+        Start().DataHolder().currencyData.AddCurrency(CurrencyID::Money, 500);
+        LocalData().SaveDataFile();
+        return SavedText();
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "this is not a saved game"},
+        {"truncated", goodSave.substr(0, goodSave.size() / 2)},
+        {"empty", ""},
+        {"a wrong type", R"({"hasBanner":"yes"})"},
+        {"a nested wrong type",
+         R"({"currencyData":{"currencyEntities":[{"currencyID":"Money","amount":5}]}})"},
+        {"not an object", "[1,2,3]"},
+        {"null", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        for (const auto& old : DamagedCopies())
+            std::filesystem::remove(host.dataDir() / old);
+        PlantSave(c.text);
+
+        engine::LogCapture log;
+        StaticDataService& data = Start();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "data.json is damaged"));
+        EXPECT_EQ(Find(data.DataHolder(), CurrencyID::Money), nullptr); // fresh
+        EXPECT_EQ(data.DataHolder().upgradesData.upgradeDatas.size(), 3u);
+
+        const auto copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(engine::DataFiles::ReadAllText(copies[0]).value_or("?"), c.text); // progress not lost
+        EXPECT_TRUE(log.Contains(copies[0]));
+
+        // The next save writes a new file beside the kept one.
+        ASSERT_TRUE(LocalData().SaveDataFile());
+        EXPECT_TRUE(engine::DataFiles::Exists("data.json"));
+        EXPECT_EQ(DamagedCopies().size(), 1u);
+    }
+}
+
+TEST_F(SavedGameTest, TwoDamagedFilesInOneSecondAreBothKept) {
+    PlantSave("{broken");
+    Start();
+    host.Restart();
+    PlantSave("{broken again");
+    Start();
+    EXPECT_EQ(DamagedCopies().size(), 2u);
+}
+
+TEST_F(SavedGameTest, MissingFieldsStillGiveCompleteRecords) {
+    PlantSave(R"({"currencyData":{"currencyEntities":[{"currencyID":0,"amount":5}]},
+                 "upgradesData":{"upgradeDatas":[{"upgradeType":1,"upgradeLevel":4}]},
+                 "storeData":{"storeItemsData":[{"id":"skin_3","isBoughtWithMoney":true}]},
+                 "dailyRewardData":{},
+                 "somethingFromAnotherVersion":42})");
+    DataHolder& holder = Start().DataHolder();
+
+    EXPECT_EQ(Find(holder, CurrencyID::Money)->amount, 5.0f);
+    EXPECT_EQ(Find(holder, CurrencyID::Money)->ticketPart, 0.0f);
+    // Every configured upgrade is there; the saved level is kept.
+    ASSERT_EQ(holder.upgradesData.upgradeDatas.size(), 3u);
+    EXPECT_EQ(holder.upgradesData.upgradeDatas[0].upgradeType, UpgradeType::Earnings);
+    EXPECT_EQ(holder.upgradesData.upgradeDatas[0].upgradeLevel, 4);
+    EXPECT_EQ(holder.upgradesData.upgradeDatas[1].upgradeLevel, 1);
+    EXPECT_EQ(holder.upgradesData.upgradeDatas[2].upgradeLevel, 1);
+    // Every configured category and item is there, with its default owned.
+    EXPECT_EQ(holder.storeData.storeCategoriesData.size(), 3u);
+    EXPECT_TRUE(holder.storeData.GetStoreItemData("skin_3").isBoughtWithMoney);
+    EXPECT_TRUE(holder.storeData.GetStoreItemData("skin_0").isBoughtWithMoney);
+    EXPECT_FALSE(holder.storeData.GetStoreItemData("hat_4").isBoughtWithMoney);
+    EXPECT_EQ(holder.storeData.storeItemsData.size(), 6u + 9u + 9u);
+    // Plain fields keep their fresh values.
+    EXPECT_EQ(holder.dailyRewardData.dayCounter, 1);
+    EXPECT_TRUE(holder.hasBanner);
+    EXPECT_EQ(holder.currentLevelCounter, 1);
+    EXPECT_FLOAT_EQ(holder.lastMaxHeight, 10.0f);
+    EXPECT_TRUE(holder.battleBotNicknames.empty());
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(SavedGameTest, TheFirstStartDeletesAnOldFileAndRemembersItAtOnce) {
+    engine::DataFiles::WriteAllText("data.json", R"({"currentLevelCounter":9})");
+    EXPECT_EQ(Start().DataHolder().currentLevelCounter, 1);
+    EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
+    // Written to disk now, not only at the next pause.
+    auto prefs = engine::ReadWholeFile(host.dataDir() / "prefs.json");
+    ASSERT_TRUE(prefs);
+    EXPECT_NE(prefs->find("firstLaunch"), std::string::npos);
+
+    Start().DataHolder().currentLevelCounter = 7;
+    LocalData().SaveDataFile();
+    EXPECT_EQ(Restart().DataHolder().currentLevelCounter, 7); // later starts keep the file
+}
+
+TEST_F(SavedGameTest, SavingAGivenHolderWritesThatOne) {
+    Start();
+    DataHolder other;
+    other.currentLevelCounter = 12;
+    ASSERT_TRUE(LocalData().SaveDataFile(&other));
+    EXPECT_EQ(Restart().DataHolder().currentLevelCounter, 12);
+}
+
+TEST_F(SavedGameTest, DeleteAllDataRemovesTheFileAndToleratesNone) {
+    Start();
+    PersistentLocalDataService local;
+    local.SaveFile(DataHolder{}, PersistentLocalDataService::DataFileName);
+    local.DeleteAllData();
+    EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
+    local.DeleteAllData();
+}
+
+TEST_F(SavedGameTest, ThePlayTimerCountsGameSecondsOnTheBootObject) {
+    TestBootObject::Create();
+    DataHolder& holder = Start().DataHolder();
+    host.AdvanceSeconds(2.0);
+    EXPECT_NEAR(holder.timer, 2.0f, 0.05f);
+    engine::Time::SetTimeScale(0);
+    host.AdvanceSeconds(1.0);
+    EXPECT_NEAR(holder.timer, 2.0f, 0.05f);
+}
+
+TEST_F(SavedGameTest, WithoutABootObjectThePlayTimerIsReportedMissing) {
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "play time"));
+}
