@@ -6,13 +6,17 @@
 
 namespace engine {
 
+GameObject* Template::MakeRoot(Transform* parent) const {
+    return _makeRoot ? _makeRoot(_name, parent) : GameObject::Create(_name, parent);
+}
+
 GameObject* Instantiate(const Template& original, Transform* parent) {
     if (!original.IsValid()) {
         Log::Error("Instantiate of an empty template");
         return nullptr;
     }
     auto& engine = Engine::Instance();
-    GameObject* root = GameObject::Create(original.name(), parent);
+    GameObject* root = original.MakeRoot(parent);
     engine.BeginConstruction();
     try {
         original.Build(*root);

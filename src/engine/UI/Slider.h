@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/UI/PointerEventData.h"
+#include "engine/UI/Selectable.h"
+#include "engine/UI/UIEvent.h"
+
+namespace engine {
+
+// A value between a minimum and a maximum, dragged left to right across its
+// rectangle; with whole numbers on it rounds to integers.
+class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
+public:
+    UIEvent<float> onValueChanged;
+
+    float value() const { return _value; }
+    // Clamped (and rounded for whole numbers); tells the listeners when it changes.
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float minValue() const { return _min; }
+    void SetMinValue(float min);
+    float maxValue() const { return _max; }
+    void SetMaxValue(float max);
+    bool wholeNumbers() const { return _wholeNumbers; }
+    void SetWholeNumbers(bool on);
+    // Where the value sits between the ends, 0 to 1.
+    float normalizedValue() const;
+    void SetNormalizedValue(float t);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+
+private:
+    float Adjust(float value) const;
+    void Set(float value, bool notify);
+    void FollowPointer(const PointerEventData& eventData);
+    float _value = 0;
+    float _min = 0;
+    float _max = 1;
+    bool _wholeNumbers = false;
+};
+
+} // namespace engine

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Input/TestPointer.h"
+#include "engine/Log.h"
+#include "engine/Rendering/Screen.h"
+#include "engine/Task.h"
+#include "engine/Template.h"
+#include "engine/TestHost.h"
+#include "engine/Tweens/UITweens.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Dropdown.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/Toggle.h"
+
+using namespace engine;
+
+namespace {
+
+// A portrait phone's screen (1080 x 1920) under a canvas of the same reference
+// size, so canvas units are pixels and the canvas centre is (540, 960).
+struct UITest : ::testing::Test {
+    TestHost host;
+    TestPointer pointer{host};
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    RectTransform* root = static_cast<RectTransform*>(canvasObject->transform());
+    EventSystem* events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+    RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+        auto* rt =
+            static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(position);
+        return rt;
+    }
+    Button* MakeButton(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+                       std::vector<std::string>& clicks) {
+        RectTransform* rt = MakeRect(name, parent, position, size);
+        auto* image = rt->gameObject()->AddComponent<Image>();
+        auto* button = rt->gameObject()->AddComponent<Button>();
+        button->SetImage(image);
+        button->onClick.AddListener([&clicks, name] { clicks.push_back(name); });
+        return button;
+    }
+    // Screen point of a canvas position measured from the centre.
+    static Vector2 At(float x, float y) { return {540 + x, 960 + y}; }
+};
+
+TEST_F(UITest, RectanglesResolveThroughTheirAnchorsAndPivot) {
+    RectTransform* panel = MakeRect("panel", root, {0, 0}, {0, 0});
+    panel->Stretch();
+    panel->SetOffsetMin({0, 150}); // leave a banner's place at the bottom
+    EXPECT_EQ(panel->GetScreenRect(), Rect(0, 150, 1080, 1770));
+    EXPECT_EQ(panel->anchoredPosition(), Vector2(0, 75));
+    EXPECT_EQ(panel->offsetMax(), Vector2(0, 0));
+
+    RectTransform* top = MakeRect("top", panel, {0, 0}, {200, 100});
+    top->SetAnchors({0.5f, 1}, {0.5f, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetAnchoredPosition({10, -20});
+    EXPECT_EQ(top->GetScreenRect(), Rect(450, 1800, 200, 100));
+    EXPECT_EQ(top->position(), Vector3(550, 1900, 0)); // world space of a screen canvas is pixels
+
+    panel->SetOffsetMax({0, -100}); // the child stays at its anchored place under the top edge
+    EXPECT_EQ(top->anchoredPosition(), Vector2(10, -20));
+    EXPECT_EQ(top->GetScreenRect(), Rect(450, 1700, 200, 100));
+}
+
+TEST_F(UITest, MovingByWorldPositionShowsInTheAnchoredPosition) {
+    RectTransform* icon = MakeRect("icon", root, {0, 0}, {50, 50});
+    icon->SetPosition({100, 200, 0});
+    EXPECT_EQ(icon->anchoredPosition(), Vector2(-440, -760));
+    icon->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(icon->GetScreenRect(), Rect(50, 150, 100, 100));
+}
+
+TEST_F(UITest, TheCanvasScalesTheReferenceResolutionToTheScreen) {
+    RectTransform* box = MakeRect("box", root, {100, 0}, {200, 100});
+    Screen::SetResolution(540, 960);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    EXPECT_EQ(canvas->CanvasSize(), Vector2(1080, 1920));
+    EXPECT_EQ(box->GetScreenRect(), Rect(270, 455, 100, 50));
+    EXPECT_EQ(box->anchoredPosition(), Vector2(100, 0));
+
+    Screen::SetResolution(1080, 1080); // half way between matching width and height
+    EXPECT_NEAR(canvas->scaleFactor(), 0.75f, 1e-4f);
+    EXPECT_NEAR(canvas->CanvasSize().x, 1440, 0.1f);
+
+    canvas->SetScaleFactor(2);
+    EXPECT_EQ(canvas->CanvasSize(), Vector2(540, 540));
+}
+
+TEST_F(UITest, AClickReachesOnlyTheTopmostButton) {
+    std::vector<std::string> clicks;
+    Button* below = MakeButton("below", root, {0, 0}, {200, 200}, clicks);
+    Button* above = MakeButton("above", root, {100, 0}, {200, 200}, clicks);
+    pointer.Tap(At(50, 0)); // both are here; the later sibling draws on top
+    pointer.Tap(At(-50, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
+
+    clicks.clear();
+    above->SetInteractable(false); // still catches the press, so it goes no further
+    pointer.Tap(At(50, 0));
+    EXPECT_TRUE(clicks.empty());
+
+    above->image()->SetRaycastTarget(false); // now the pointer passes through it
+    pointer.Tap(At(50, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"below"}));
+    (void)below;
+}
+
+TEST_F(UITest, ACanvasGroupWithInteractableOffSwallowsClicks) {
+    std::vector<std::string> clicks;
+    MakeButton("behind", root, {0, 0}, {300, 300}, clicks);
+    RectTransform* panel = MakeRect("panel", root, {0, 0}, {400, 400});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    Button* inside = MakeButton("inside", panel, {0, 0}, {100, 100}, clicks);
+
+    group->SetInteractable(false);
+    EXPECT_FALSE(inside->IsInteractable());
+    pointer.Tap(At(0, 0));
+    EXPECT_TRUE(clicks.empty());
+
+    group->SetBlocksRaycasts(false);
+    pointer.Tap(At(0, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"behind"}));
+
+    group->SetInteractable(true);
+    group->SetBlocksRaycasts(true);
+    pointer.Tap(At(0, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"behind", "inside"}));
+}
+
+TEST_F(UITest, APressReleasedElsewhereIsNoClick) {
+    std::vector<std::string> clicks;
+    MakeButton("a", root, {-200, 0}, {100, 100}, clicks);
+    MakeButton("b", root, {200, 0}, {100, 100}, clicks);
+    pointer.Press(At(-200, 0));
+    host.Step();
+    pointer.Release(At(200, 0));
+    host.Step();
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UITest, ClickListenersRunInOrderAndAThrowingOneIsLogged) {
+    LogCapture log;
+    std::vector<std::string> clicks;
+    Button* button = MakeButton("b", root, {0, 0}, {100, 100}, clicks);
+    button->onClick.AddListener([&] { clicks.push_back("second"); });
+    pointer.Tap(At(0, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"b", "second"}));
+
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([] { throw std::runtime_error("handler broke"); });
+    pointer.Tap(At(0, 0));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "handler broke"));
+    host.Step(); // the frame goes on
+}
+
+TEST_F(UITest, ThePointerOverAControlIsReported) {
+    std::vector<std::string> clicks;
+    MakeButton("b", root, {0, 0}, {100, 100}, clicks);
+    pointer.Press(At(0, 0));
+    host.Step();
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    pointer.Move(At(300, 300));
+    host.Step();
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
+TEST_F(UITest, WithoutAnEventSystemNothingIsClicked) {
+    std::vector<std::string> clicks;
+    MakeButton("b", root, {0, 0}, {100, 100}, clicks);
+    Object::Destroy(events->gameObject());
+    host.Step();
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    pointer.Tap(At(0, 0));
+    EXPECT_TRUE(clicks.empty());
+}
+
+// Records what a drag handler hears.
+struct DragRecorder : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
+    std::vector<std::string> calls;
+    std::vector<Vector2> deltas;
+    Vector2 endDelta{-1, -1};
+    void OnBeginDrag(PointerEventData&) override { calls.push_back("begin"); }
+    void OnDrag(PointerEventData& e) override {
+        calls.push_back("drag");
+        deltas.push_back(e.delta);
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        calls.push_back("end");
+        endDelta = e.delta;
+    }
+};
+
+TEST_F(UITest, DragsReportThePointersMovementEachFrame) {
+    RectTransform* area = MakeRect("area", root, {0, 0}, {800, 800});
+    area->gameObject()->AddComponent<Image>();
+    auto* drag = area->gameObject()->AddComponent<DragRecorder>();
+    pointer.Press(At(0, 0));
+    host.Step();
+    pointer.Move(At(5, 0)); // inside the drag threshold: not yet a drag
+    host.Step();
+    EXPECT_TRUE(drag->calls.empty());
+    pointer.Move(At(60, 10));
+    host.Step();
+    pointer.Move(At(160, 10));
+    host.Step();
+    pointer.Release(At(140, 10)); // the last movement comes with the release
+    host.Step();
+    EXPECT_EQ(drag->calls, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
+    EXPECT_EQ(drag->deltas, (std::vector<Vector2>{{55, 10}, {100, 0}}));
+    EXPECT_EQ(drag->endDelta, Vector2(-20, 0));
+}
+
+TEST_F(UITest, DraggingFromAChildButtonCancelsItsClick) {
+    std::vector<std::string> clicks;
+    RectTransform* area = MakeRect("area", root, {0, 0}, {800, 800});
+    auto* drag = area->gameObject()->AddComponent<DragRecorder>();
+    MakeButton("button", area, {0, 0}, {200, 200}, clicks);
+    pointer.Drag(At(0, 0), At(50, 0), 2);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(drag->calls.front(), "begin");
+    pointer.Tap(At(0, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"button"}));
+}
+
+TEST_F(UITest, SlidersTogglesAndDropDownsFollowThePointer) {
+    RectTransform* sr = MakeRect("slider", root, {0, 0}, {400, 50});
+    sr->gameObject()->AddComponent<Image>();
+    auto* slider = sr->gameObject()->AddComponent<Slider>();
+    slider->SetMaxValue(10);
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    pointer.Press(At(-100, 0)); // a quarter of the way along
+    host.Step();
+    pointer.Release(At(100, 0));
+    host.Step();
+    EXPECT_EQ(values.front(), 2.5f);
+    slider->SetWholeNumbers(true);
+    slider->SetValue(7.4f);
+    slider->SetValue(7.2f); // still 7: no change, no call
+    EXPECT_EQ(values.back(), 7);
+
+    RectTransform* tr = MakeRect("toggle", root, {0, 400}, {100, 100});
+    tr->gameObject()->AddComponent<Image>();
+    auto* toggle = tr->gameObject()->AddComponent<Toggle>();
+    std::vector<bool> flips;
+    toggle->onValueChanged.AddListener([&](bool on) { flips.push_back(on); });
+    pointer.Tap(At(0, 400));
+    pointer.Tap(At(0, 400));
+    EXPECT_EQ(flips, (std::vector<bool>{false, true}));
+
+    RectTransform* dr = MakeRect("dropdown", root, {0, -400}, {300, 80});
+    dr->gameObject()->AddComponent<Image>();
+    auto* dropdown = dr->gameObject()->AddComponent<Dropdown>();
+    dropdown->AddOptions(std::vector<std::string>{"3", "a"});
+    std::vector<int> chosen;
+    dropdown->onValueChanged.AddListener([&](int i) { chosen.push_back(i); });
+    pointer.Tap(At(0, -400));
+    EXPECT_TRUE(dropdown->IsExpanded());
+    dropdown->Choose(1);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, (std::vector<int>{1}));
+    EXPECT_EQ(dropdown->captionText(), "a");
+}
+
+struct TypingCase {
+    InputField::ContentType type;
+    std::string typed;
+    std::string expected;
+};
+
+class InputFieldTyping : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(InputFieldTyping, KeepsWhatTheContentTypeAllows) {
+    TestHost host;
+    auto* field = GameObject::CreateWith<RectTransform>("field")->AddComponent<InputField>();
+    field->SetContentType(GetParam().type);
+    field->ActivateInputField();
+    field->Type(GetParam().typed);
+    EXPECT_EQ(field->text(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContentTypes, InputFieldTyping,
+    ::testing::Values(TypingCase{InputField::ContentType::Standard, "Hi there!\n", "Hi there!"},
+                      TypingCase{InputField::ContentType::IntegerNumber, "-12a-3", "-123"},
+                      TypingCase{InputField::ContentType::DecimalNumber, "1.2.3x", "1.23"},
+                      TypingCase{InputField::ContentType::Pin, "-42", "42"},
+                      TypingCase{InputField::ContentType::Alphanumeric, "ab_1 c", "ab1c"},
+                      TypingCase{InputField::ContentType::EmailAddress, "a@b@c.d", "a@bc.d"}));
+
+TEST_F(UITest, AnInputFieldTakesTypingOnlyWhenFocusedAndTellsTheEndOfAnEdit) {
+    RectTransform* fr = MakeRect("field", root, {0, 0}, {300, 80});
+    fr->gameObject()->AddComponent<Image>();
+    auto* field = fr->gameObject()->AddComponent<InputField>();
+    field->SetCharacterLimit(4);
+    field->Type("ignored");
+    EXPECT_EQ(field->text(), "");
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    pointer.Tap(At(0, 0));
+    EXPECT_TRUE(field->isFocused());
+    field->Type("abcdef");
+    field->Backspace();
+    field->DeactivateInputField();
+    EXPECT_EQ(ended, "abc");
+}
+
+TEST(RichText, SplitsTextAndInlineSprites) {
+    using K = TextRun::Kind;
+    EXPECT_EQ(ParseRichText("+1.5K <sprite=0>"),
+              (std::vector<TextRun>{{K::Text, "+1.5K ", -1, ""}, {K::Sprite, "", 0, ""}}));
+    EXPECT_EQ(
+        ParseRichText("<sprite index=2>x<sprite name=\"coin\">"),
+        (std::vector<TextRun>{{K::Sprite, "", 2, ""}, {K::Text, "x", -1, ""}, {K::Sprite, "", -1, "coin"}}));
+    EXPECT_EQ(StripRichText("<b>Hi</b> <color=#ff0000>there</color><br>a < b <c>"), "Hi there\na < b <c>");
+}
+
+TEST(RichText, ALabelWithRichTextOffShowsTheTagsAsText) {
+    TestHost host;
+    auto* label = GameObject::CreateWith<RectTransform>("label")->AddComponent<Text>();
+    label->SetText("AD IN <sprite=0>");
+    EXPECT_EQ(label->GetParsedText(), "AD IN ");
+    label->SetRichText(false);
+    EXPECT_EQ(label->GetParsedText(), "AD IN <sprite=0>");
+}
+
+TEST_F(UITest, TemplatesCanHaveARectangleAtTheirRoot) {
+    Template screen = Template::WithRoot<RectTransform>("Screen", [](GameObject& go) {
+        go.AddComponent<Image>();
+        static_cast<RectTransform*>(go.transform())->Stretch();
+    });
+    GameObject* copy = Instantiate(screen, root);
+    auto* rt = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->GetScreenRect(), Rect(0, 0, 1080, 1920));
+}
+
+Task<float> FadeIn(CanvasGroup* group) {
+    group->SetAlpha(0);
+    co_await Tweens::DOFade(group, 1, 0.2f).AsyncWaitForCompletion();
+    co_return group->alpha();
+}
+
+TEST_F(UITest, ATaskAwaitsAFade) {
+    auto* group = canvasObject->AddComponent<CanvasGroup>();
+    Task<float> task = FadeIn(group);
+    EXPECT_FALSE(task.IsCompleted());
+    host.AdvanceSeconds(0.1);
+    EXPECT_GT(group->alpha(), 0);
+    EXPECT_FALSE(task.IsCompleted());
+    host.AdvanceSeconds(0.15);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 1);
+}
+
+TEST_F(UITest, FillAndAnchorTweensReachTheirEnds) {
+    RectTransform* bar = MakeRect("bar", root, {0, 0}, {100, 10});
+    auto* image = bar->gameObject()->AddComponent<Image>();
+    image->SetType(ImageType::Filled);
+    image->SetFillAmount(0);
+    Tweens::DOFillAmount(image, 1, 0.5f).SetEase(Ease::Linear);
+    Tweens::DOAnchorPosX(bar, 1000, 1).SetEase(Ease::OutSine);
+    host.AdvanceSeconds(0.25);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 0.02f);
+    host.AdvanceSeconds(1);
+    EXPECT_EQ(image->fillAmount(), 1);
+    EXPECT_EQ(bar->anchoredPosition(), Vector2(1000, 0));
+}
+
+} // namespace
