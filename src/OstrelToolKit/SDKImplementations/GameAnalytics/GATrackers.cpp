@@ -1,0 +1,48 @@
+#include "OstrelToolKit/SDKImplementations/GameAnalytics/GATrackers.h"
+
+#include <stdexcept>
+
+#include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
+#include "sdk/Analytics/GameAnalytics.h"
+
+namespace Ostrel {
+namespace {
+std::string Required(const DesignEvent& designEvent, const std::string& key) {
+    auto it = designEvent.Values().find(key);
+    if (it == designEvent.Values().end())
+        throw std::out_of_range("event '" + designEvent.EventName + "' has no '" + key + "'");
+    return it->second.value_or("");
+}
+
+std::string SendProgression(sdk::GAProgressionStatus status, const DesignEvent& designEvent) {
+    std::string level = Required(designEvent, "level_number");
+    sdk::GameAnalytics::NewProgressionEvent(status, "World", level, "Phase", designEvent.ValuesAsJson());
+    return level;
+}
+} // namespace
+
+void GADesignEventTracker::TrackEvent(const DesignEvent& designEvent) {
+    engine::OrderedJson fields = designEvent.ValuesAsJson();
+    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, fields);
+    OstrelGamesLoger::DebugLog("[GA] Design event Name: " + designEvent.EventName +
+                               " Values: " + fields.dump());
+}
+
+void GALevelStartTracker::TrackEvent(const DesignEvent& designEvent) {
+    std::string level = SendProgression(sdk::GAProgressionStatus::Start, designEvent);
+    OstrelGamesLoger::DebugLog("[GA] LevelStart event with level = " + level);
+}
+
+void GALevelFinishTracker::TrackEvent(const DesignEvent& designEvent) {
+    std::string time = Required(designEvent, "level_time");
+    std::string level = SendProgression(sdk::GAProgressionStatus::Complete, designEvent);
+    OstrelGamesLoger::DebugLog("[GA] LevelComplete event with level = " + level + " levelTime = " + time);
+}
+
+void GALevelFailTracker::TrackEvent(const DesignEvent& designEvent) {
+    std::string time = Required(designEvent, "level_time");
+    std::string level = SendProgression(sdk::GAProgressionStatus::Fail, designEvent);
+    OstrelGamesLoger::DebugLog("[GA] LevelFail event with level = " + level + " levelTime = " + time);
+}
+
+} // namespace Ostrel

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsImplementationFactory.h"
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
+#include "OstrelToolKit/Runtime/Core/Analytics/DesignEventBasic.h"
+#include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
+#include "OstrelToolKit/Runtime/Data/AnalyticsSettings.h"
+#include "OstrelToolKit/SDKImplementations/GameAnalytics/GATrackers.h"
+#include "engine/TestHost.h"
+#include "sdk/Common/SdkEventLog.h"
+
+using namespace Ostrel;
+
+namespace {
+std::vector<std::string> ClassNames(const TrackersList& list) {
+    std::vector<std::string> out;
+    for (const auto& t : list) {
+        std::string full = t->FullTypeName();
+        out.push_back(full.substr(full.rfind('.') + 1));
+    }
+    return out;
+}
+} // namespace
+
+TEST(TrackerRoutingTest, SettingsNamesPickRegisteredTrackersInTheirOrder) {
+    using E = TrackersEnum;
+    struct Case {
+        std::vector<TrackersEnum> names;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{}, {"DummyEventTracker"}},
+        {{E::DTDLevelStartTracker}, {"DummyEventTracker"}},
+        {{E::NoInternetTracker}, {"DummyEventTracker"}},
+        {{E::DummyEventTracker, E::QuorvelLevelStartTracker}, {"DummyEventTracker"}},
+        {{E::GALevelStartTracker, E::AppsFlyerDesignEventsTracker},
+         {"GALevelStartTracker", "AppsFlyerDesignEventsTracker"}},
+        {{E::AppsFlyerDesignEventsTracker, E::GALevelStartTracker},
+         {"AppsFlyerDesignEventsTracker", "GALevelStartTracker"}},
+        {{E::GADesignEventTracker, E::GADesignEventTracker},
+         {"GADesignEventTracker", "GADesignEventTracker"}},
+        {{static_cast<TrackersEnum>(42), E::GALevelFailTracker}, {"GALevelFailTracker"}},
+    };
+    const auto& registry = AnalyticsImplementationFactory::TrackersImplementations();
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassNames(AnalyticsImplementationFactory::CreateTrackersFromSettings(c.names, registry)),
+                  c.expected);
+
+    // Registered trackers are shared; each fallback is its own.
+    auto a = AnalyticsImplementationFactory::CreateTrackersFromSettings({E::GALevelStartTracker}, registry);
+    auto b = AnalyticsImplementationFactory::CreateTrackersFromSettings({E::GALevelStartTracker}, registry);
+    EXPECT_EQ(a[0], b[0]);
+    auto d1 = AnalyticsImplementationFactory::CreateTrackersFromSettings({}, registry);
+    auto d2 = AnalyticsImplementationFactory::CreateTrackersFromSettings({}, registry);
+    EXPECT_NE(d1[0], d2[0]);
+}
+
+TEST(TrackerRoutingTest, OnlyTheGooglePlayEntryIsReadAndItsAbsenceIsAnError) {
+    engine::TestHost host;
+    AnalyticsSettings settings;
+    AnalyticsSettings::Data amazon;
+    amazon.Platform = AnalyticsSettings::Platform::Amazon;
+    amazon.trackersEnumHolder.LevelStartTrackers = {TrackersEnum::GALevelStartTracker};
+    settings._platformsData.Datas.push_back(amazon);
+    EXPECT_THROW(AnalyticsImplementationFactory::CreateTrackersList(settings), std::exception);
+
+    AnalyticsSettings::Data play;
+    play.Platform = AnalyticsSettings::Platform::GooglePlay;
+    play.trackersEnumHolder.DesignEventsTrackers = {TrackersEnum::GADesignEventTracker,
+                                                    TrackersEnum::GADesignEventTracker};
+    settings._platformsData.Datas.push_back(play);
+    auto holder = AnalyticsImplementationFactory::CreateTrackersList(settings);
+    EXPECT_EQ(ClassNames(holder->LevelStartTrackers), (std::vector<std::string>{"DummyEventTracker"}));
+
+    // Named twice: every custom event goes out twice.
+    AnalyticsManager manager(std::make_shared<GameStatistic>(), holder);
+    manager.SetTrackers(holder);
+    manager.SendDesignEvent("boss_seen", nullptr);
+    EXPECT_EQ(sdk::SdkEventLog::ReadAll("GameAnalytics", "NewDesignEvent").size(), 2u);
+}
+
+TEST(TrackerRoutingTest, GameAnalyticsLevelTrackersSendProgressionFromTheValues) {
+    engine::TestHost host;
+    DesignEventBasic builder;
+    auto finish = builder.SetLevelFinishEvent(3, 1, std::string("Regular"), 0, 3, 12, "Win");
+    GALevelFailTracker().TrackEvent(finish); // the list decides the status, not the event
+    auto records = sdk::SdkEventLog::ReadAll("GameAnalytics", "NewProgressionEvent");
+    ASSERT_EQ(records.size(), 1u);
+    const auto& args = records[0]["args"];
+    EXPECT_EQ(args["status"], "Fail");
+    EXPECT_EQ(args["progression01"], "World");
+    EXPECT_EQ(args["progression02"], "3");
+    EXPECT_EQ(args["progression03"], "Phase");
+    EXPECT_EQ(args["customFields"]["level_time"], "12");
+
+    DesignEventBasic start;
+    auto started = start.SetTutorialStepEvent(std::string("intro"), std::string("1"));
+    EXPECT_THROW(GALevelStartTracker().TrackEvent(started), std::out_of_range);
+    DesignEventBasic noTime;
+    DesignEventValues onlyLevel{{"level_number", "2"}};
+    EXPECT_THROW(GALevelFinishTracker().TrackEvent(noTime.SetCustomEvent("level_finish", &onlyLevel)),
+                 std::out_of_range);
+}
+
+TEST(TrackerRoutingTest, ThePlaceholderHolderLosesEventsButNotes) {
+    engine::TestHost host;
+    std::vector<std::string> notes;
+    auto previous = OstrelGamesLoger::SetSink([&](bool, const std::string& m) { notes.push_back(m); });
+    NoInternetTrackersHolder holder;
+    EXPECT_TRUE(holder.CurrentBalanceTrackers.empty());
+    EXPECT_TRUE(holder.LevelUpTrackers.empty());
+    EXPECT_NE(holder.LevelStartTrackers[0], holder.LevelCompleteTrackers[0]);
+    AnalyticsManager manager(std::make_shared<GameStatistic>(), std::make_shared<NoInternetTrackersHolder>());
+    manager.SendLevelStart(1, 0, 1, "Regular");
+    OstrelGamesLoger::SetSink(previous);
+    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                        "Trying to track event with no internet connection, event name: level_start"),
+              notes.end());
+    EXPECT_TRUE(sdk::SdkEventLog::ReadAll().empty());
+}
