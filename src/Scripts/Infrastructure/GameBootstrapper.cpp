@@ -1,0 +1,82 @@
+#include "Scripts/Infrastructure/GameBootstrapper.h"
+
+#include "OstrelToolKit/Runtime/Core/EventsObserver/EventsNameCreator.h"
+#include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/Infrastructure/LoadingCurtain.h"
+#include "Scripts/Infrastructure/SceneLoader.h"
+#include "Scripts/Infrastructure/States/BootstrapState.h"
+#include "Scripts/Infrastructure/States/GameStateMachine.h"
+#include "Scripts/Infrastructure/TaskUtils.h"
+#include "Scripts/MyServices/SaveReadData/LocalDataService.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "sdk/Analytics/GameAnalytics.h"
+
+namespace {
+// The boot object of the running engine.
+struct BootSlot {
+    engine::Ref<GameBootstrapper> boot;
+};
+} // namespace
+
+GameBootstrapper* GameBootstrapper::instance() {
+    if (!engine::Engine::Exists())
+        return nullptr;
+    return engine::Engine::Instance().System<BootSlot>().boot.get();
+}
+
+GameBootstrapper::GameBootstrapper() = default;
+GameBootstrapper::~GameBootstrapper() = default;
+
+void GameBootstrapper::Start() { _boot = Boot(); }
+
+engine::Task<> GameBootstrapper::Boot() {
+    try {
+        _isRemoteConfigUpdated = false;
+        // First on the bus: this runs before every other handler of the event.
+        _remoteConfigHandler = Ostrel::EventsObserver::Instance().Connect(
+            Ostrel::EventsNameCreator::GetName(Ostrel::GameLoopEnum::RemoteConfigUpdated),
+            [this](Ostrel::ObservableData*) { _isRemoteConfigUpdated = true; }, AliveToken());
+        engine::Engine::Instance().System<BootSlot>().boot = this;
+        engine::Application::SetTargetFrameRate(60);
+        _sceneLoader = std::make_unique<SceneLoader>(CoroutineRunnerRef(this, this));
+        _gameStateMachine = std::make_unique<::GameStateMachine>(_sceneLoader.get(), curtain.get(),
+                                                                 &AllServices::Container());
+        const double currentTime = engine::WallClock::NowSeconds();
+        Ostrel::OstrelToolKit::Instance().Initilize();
+
+        co_await TaskUtils::WaitUntil(
+            [currentTime] {
+                return sdk::GameAnalytics::IsRemoteConfigsReady() ||
+                       engine::WallClock::NowSeconds() - currentTime >= AnalyticsReadyWaitSeconds;
+            },
+            100);
+        co_await TaskUtils::WaitUntil(
+            [this, currentTime] {
+                return _isRemoteConfigUpdated ||
+                       engine::WallClock::NowSeconds() - currentTime >= RemoteConfigWaitSeconds;
+            },
+            100);
+        _gameStateMachine->Enter<BootstrapState>();
+        BootstrapState* bootstrap = _gameStateMachine->GetState<BootstrapState>();
+        if (!bootstrap->loaded)
+            engine::Log::Error("The game cannot start: its services did not all register");
+        co_await TaskUtils::WaitUntil([bootstrap] { return bootstrap->loaded; }, 100);
+        engine::Object::DontDestroyOnLoad(gameObject());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The boot routine failed: ") + e.what());
+    }
+}
+
+void GameBootstrapper::Update() { onUpdate.Raise(); }
+
+void GameBootstrapper::OnApplicationPause(bool paused) {
+    if (!paused || !_gameStateMachine || !_gameStateMachine->GetState<BootstrapState>()->loaded)
+        return;
+    if (auto* local = AllServices::Container().Single<LocalDataService>())
+        local->SaveDataFile();
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "Scripts/Infrastructure/States/IState.h"
+
+class SceneLoader;
+class ScreensService;
+
+// A battle: loads "Battle" behind its lobby screen.
+class BattleState : public IEnterableState, public IExitableState {
+public:
+    explicit BattleState(SceneLoader* sceneLoader) : _sceneLoader(sceneLoader) {}
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void OnBattleSceneLoaded();
+    SceneLoader* _sceneLoader;
+    ScreensService* _screensService = nullptr;
+};

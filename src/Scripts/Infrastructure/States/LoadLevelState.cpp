@@ -1,0 +1,44 @@
+#include "Scripts/Infrastructure/States/LoadLevelState.h"
+
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/Infrastructure/LoadingCurtain.h"
+#include "Scripts/Infrastructure/SceneLoader.h"
+#include "Scripts/Infrastructure/SceneName.h"
+#include "Scripts/Infrastructure/States/GameStateMachine.h"
+#include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "engine/Resources.h"
+
+LoadLevelState::LoadLevelState(GameStateMachine* stateMachine, SceneLoader* sceneLoader,
+                               LoadingCurtain* loadingCurtain)
+    : _stateMachine(stateMachine), _sceneLoader(sceneLoader),
+      _screensService(AllServices::Container().Single<ScreensService>()),
+      _staticDataService(AllServices::Container().Single<StaticDataService>()), _loadingCurtain(loadingCurtain) {}
+
+void LoadLevelState::Enter(LoadLevelStateData stateData) {
+    if (_loadingCurtain)
+        _loadingCurtain->Show(stateData.firstLaunch);
+    if (_screensService)
+        _screensService->CloseAll();
+    _sceneLoader->Load(SceneName::levelSceneName, [this, stateData] { OnLoaded(stateData); });
+}
+
+void LoadLevelState::OnLoaded(LoadLevelStateData stateData) {
+    if (stateData.firstLaunch) {
+        if (_staticDataService && _staticDataService->DataHolder().playerSportObjectsData.currObjectIndex == 0)
+            if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager())
+                analytics->SendLevelStart(1, 0, 1, "Regular");
+    }
+    engine::Resources::UnloadUnusedAssets();
+    if (_screensService)
+        _screensService->CloseAll();
+    _stateMachine->Enter<LevelState>();
+}
+
+void LoadLevelState::Exit() {
+    if (_loadingCurtain)
+        _loadingCurtain->Hide();
+}
