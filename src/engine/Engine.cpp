@@ -93,18 +93,24 @@ void Engine::Tick(float unscaledDeltaSeconds) {
     _clock.time += _clock.deltaTime;
     _clock.wallClock = _config.simulatedClock ? _clock.wallClock + unscaledDeltaSeconds : SystemWallClock();
 
-    for (auto& hook : _hooks[FramePhase::Input])
-        hook();
+    RunHooks(FramePhase::Input);
     RunStarts();
     RunUpdates(false);
     _scheduler.RunDue(_clock.frameCount);
-    for (auto& hook : _hooks[FramePhase::Tweens])
-        hook();
+    RunHooks(FramePhase::Tweens);
     RunUpdates(true);
     ProcessDestroys();
     ProcessSceneLoads();
-    for (auto& hook : _hooks[FramePhase::Draw])
+    RunHooks(FramePhase::Draw);
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    // Index loop: a hook may add another.
+    auto& hooks = _hooks[phase];
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        std::function<void()> hook = hooks[i]; // the list may grow under it
         hook();
+    }
 }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) { _hooks[phase].push_back(std::move(hook)); }

@@ -134,6 +134,7 @@ public:
     static void Guarded(const Component* c, const char* step, const std::function<void()>& f);
 
 private:
+    void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
     void ProcessDestroys();
