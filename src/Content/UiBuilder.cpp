@@ -8,7 +8,9 @@
 
 namespace UiBuilder {
 
-engine::RectTransform* RectOf(engine::GameObject* go) { return dynamic_cast<engine::RectTransform*>(go->transform()); }
+engine::RectTransform* RectOf(engine::GameObject* go) {
+    return dynamic_cast<engine::RectTransform*>(go->transform());
+}
 
 engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                          engine::Vector2 size, engine::Vector2 position) {

@@ -24,32 +24,62 @@ void ApplicationState::Init(const std::filesystem::path& dataDir) {
 }
 
 namespace {
-ApplicationState& App() { return Engine::Instance().App(); }
+ApplicationState& App() {
+    return Engine::Instance().App();
+}
 } // namespace
 
-std::string Application::persistentDataPath() { return App().persistentDataPath.string(); }
-std::filesystem::path Application::dataFolder() { return App().persistentDataPath; }
-int Application::targetFrameRate() { return App().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
-RuntimePlatform Application::platform() { return App().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { App().platform = platform; }
+std::string Application::persistentDataPath() {
+    return App().persistentDataPath.string();
+}
+std::filesystem::path Application::dataFolder() {
+    return App().persistentDataPath;
+}
+int Application::targetFrameRate() {
+    return App().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    App().targetFrameRate = fps;
+}
+RuntimePlatform Application::platform() {
+    return App().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    App().platform = platform;
+}
 bool Application::isMobilePlatform() {
     auto p = platform();
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
-NetworkReachability Application::internetReachability() { return App().reachability; }
-void Application::SetInternetReachability(NetworkReachability reachability) { App().reachability = reachability; }
-bool Application::isFocused() { return App().isFocused; }
+NetworkReachability Application::internetReachability() {
+    return App().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    App().reachability = reachability;
+}
+bool Application::isFocused() {
+    return App().isFocused;
+}
 
 void Application::OpenURL(const std::string& url) {
     App().openedUrls.push_back(url);
     Log::Info("Open link: " + url);
 }
 
-void Application::Quit() { App().quitRequested = true; }
-bool Application::quitRequested() { return App().quitRequested; }
-Event<>& Application::lowMemory() { return App().lowMemory; }
-Event<>& Application::quitting() { return App().quitting; }
-Event<bool>& Application::focusChanged() { return App().focusChanged; }
+void Application::Quit() {
+    App().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return App().quitRequested;
+}
+Event<>& Application::lowMemory() {
+    return App().lowMemory;
+}
+Event<>& Application::quitting() {
+    return App().quitting;
+}
+Event<bool>& Application::focusChanged() {
+    return App().focusChanged;
+}
 
 } // namespace engine

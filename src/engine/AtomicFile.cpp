@@ -21,13 +21,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
-    detail::WriteFileAtomically(path, text, [](const std::filesystem::path& tmp, const std::filesystem::path& target) {
-        std::filesystem::rename(tmp, target);
-    });
+    detail::WriteFileAtomically(path, text,
+                                [](const std::filesystem::path& tmp, const std::filesystem::path& target) {
+                                    std::filesystem::rename(tmp, target);
+                                });
 }
 
 namespace detail {
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& text, const CommitStep& commit) {
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& text,
+                         const CommitStep& commit) {
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path());
     std::filesystem::path tmp = path;

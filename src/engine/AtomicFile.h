@@ -14,8 +14,10 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
 
 namespace detail {
 // The same write with the final step given; tests use it to stop before the rename.
-using CommitStep = std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& text, const CommitStep& commit);
+using CommitStep =
+    std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& text,
+                         const CommitStep& commit);
 } // namespace detail
 
 } // namespace engine

@@ -11,20 +11,30 @@ Component::~Component() {
         Engine::Instance().UnregisterComponent(this);
 }
 
-const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
+const std::string& Component::name() const {
+    return _gameObject ? _gameObject->name() : Object::name();
+}
 
 void Component::SetName(std::string name) {
     if (_gameObject)
         _gameObject->SetName(std::move(name));
 }
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
-const std::string& Component::tag() const { return _gameObject->tag(); }
+const std::string& Component::tag() const {
+    return _gameObject->tag();
+}
 
-bool Component::CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return _gameObject->CompareTag(tag);
+}
 
-bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled)

@@ -13,9 +13,13 @@ const CultureInfo& CultureInfo::Invariant() {
     return invariant;
 }
 
-const CultureInfo& CultureInfo::Current() { return CurrentCulture(); }
+const CultureInfo& CultureInfo::Current() {
+    return CurrentCulture();
+}
 
-void CultureInfo::SetCurrent(const CultureInfo& culture) { CurrentCulture() = culture; }
+void CultureInfo::SetCurrent(const CultureInfo& culture) {
+    CurrentCulture() = culture;
+}
 
 CultureInfo CultureInfo::FromName(const std::string& name) {
     if (name == "de-DE" || name == "es-ES" || name == "it-IT" || name == "pt-BR" || name == "tr-TR")

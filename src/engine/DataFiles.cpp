@@ -18,9 +18,13 @@ std::filesystem::path DataFiles::FullPath(const std::string& name) {
     return Application::dataFolder() / rel;
 }
 
-bool DataFiles::Exists(const std::string& name) { return std::filesystem::is_regular_file(FullPath(name)); }
+bool DataFiles::Exists(const std::string& name) {
+    return std::filesystem::is_regular_file(FullPath(name));
+}
 
-std::optional<std::string> DataFiles::ReadAllText(const std::string& name) { return ReadWholeFile(FullPath(name)); }
+std::optional<std::string> DataFiles::ReadAllText(const std::string& name) {
+    return ReadWholeFile(FullPath(name));
+}
 
 void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
     WriteFileAtomically(FullPath(name), text);

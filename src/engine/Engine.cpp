@@ -71,7 +71,9 @@ Engine& Engine::Instance() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
 void Engine::Guarded(const Component* c, const char* step, const std::function<void()>& f) {
     try {
@@ -113,7 +115,9 @@ void Engine::RunHooks(FramePhase phase) {
     }
 }
 
-void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) { _hooks[phase].push_back(std::move(hook)); }
+void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    _hooks[phase].push_back(std::move(hook));
+}
 
 void Engine::RunStarts() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
@@ -369,7 +373,9 @@ void Engine::ProcessSceneLoads() {
     }
 }
 
-std::vector<Scene*> Engine::LoadedScenes() const { return {_activeScene.get(), _persistentScene.get()}; }
+std::vector<Scene*> Engine::LoadedScenes() const {
+    return {_activeScene.get(), _persistentScene.get()};
+}
 
 void Engine::KeepAcrossLoads(GameObject* root) {
     Scene* from = root->_scene;
@@ -385,7 +391,9 @@ void Engine::KeepAcrossLoads(GameObject* root) {
         }
 }
 
-void Engine::RegisterTemplate(const Template& t) { _templates[t.name()] = t; }
+void Engine::RegisterTemplate(const Template& t) {
+    _templates[t.name()] = t;
+}
 
 const Template* Engine::FindTemplate(const std::string& name) const {
     auto it = _templates.find(name);
@@ -394,14 +402,17 @@ const Template* Engine::FindTemplate(const std::string& name) const {
 
 void Engine::SendPause(bool paused) {
     _app.isPaused = paused;
-    ForEachComponent([paused](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+    ForEachComponent(
+        [paused](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
     if (paused)
         _prefs->Save();
 }
 
 void Engine::SendFocus(bool focused) {
     _app.isFocused = focused;
-    ForEachComponent([focused](Component* c) { Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
+    ForEachComponent([focused](Component* c) {
+        Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    });
     _app.focusChanged.Raise(focused);
 }
 
@@ -411,6 +422,8 @@ void Engine::SendQuit() {
     _prefs->Save();
 }
 
-void Engine::SendLowMemory() { _app.lowMemory.Raise(); }
+void Engine::SendLowMemory() {
+    _app.lowMemory.Raise();
+}
 
 } // namespace engine

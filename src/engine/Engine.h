@@ -80,8 +80,7 @@ public:
 
     // Per-engine state of a subsystem (input, tweens, UI events...), made on first
     // use and freed after the scenes when the engine ends.
-    template <class T>
-    T& System() {
+    template <class T> T& System() {
         auto it = _systems.find(std::type_index(typeid(T)));
         if (it != _systems.end())
             return *static_cast<T*>(it->second.get());

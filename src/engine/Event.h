@@ -12,18 +12,14 @@ class Object;
 
 namespace detail {
 // Gives every member-function binding a unique address to compare by.
-template <auto Member>
-struct BindingKey {
-    static constexpr char tag = 0;
-};
+template <auto Member> struct BindingKey { static constexpr char tag = 0; };
 
 struct SlotOwner {
     virtual ~SlotOwner() = default;
     virtual void Remove(std::uint64_t id) = 0;
 };
 
-template <class T>
-std::shared_ptr<const bool> AliveTokenOf(T* instance) {
+template <class T> std::shared_ptr<const bool> AliveTokenOf(T* instance) {
     if constexpr (std::is_base_of_v<Object, T>)
         return instance ? instance->AliveToken() : nullptr;
     else
@@ -35,7 +31,8 @@ std::shared_ptr<const bool> AliveTokenOf(T* instance) {
 class Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<detail::SlotOwner> owner, std::uint64_t id) : _owner(std::move(owner)), _id(id) {}
+    Connection(std::weak_ptr<detail::SlotOwner> owner, std::uint64_t id)
+        : _owner(std::move(owner)), _id(id) {}
     void Disconnect() {
         if (auto owner = _owner.lock())
             owner->Remove(_id);
@@ -72,8 +69,7 @@ private:
 // while it runs. Bindings of (member function, object) and free functions compare
 // equal to the same binding; unsubscribing removes the last equal registration.
 // A handler bound to an engine object that has been destroyed is skipped.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
     struct Slot {
         const void* instance = nullptr;
         const void* key = nullptr;
@@ -100,8 +96,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    template <auto Member, class T>
-    void Subscribe(T* instance) {
+    template <auto Member, class T> void Subscribe(T* instance) {
         auto slot = NewSlot();
         slot->instance = instance;
         slot->key = &detail::BindingKey<Member>::tag;
@@ -125,8 +120,7 @@ public:
     // Like Connect, but skipped once the guarding engine object is destroyed.
     Connection Connect(const Object* guard, std::function<void(Args...)> handler);
 
-    template <auto Member, class T>
-    bool Unsubscribe(T* instance) {
+    template <auto Member, class T> bool Unsubscribe(T* instance) {
         return RemoveLast([&](const Slot& s) {
             return s.instance == instance && s.key == &detail::BindingKey<Member>::tag;
         });
@@ -157,8 +151,7 @@ private:
         return slot;
     }
 
-    template <class Pred>
-    bool RemoveLast(Pred pred) {
+    template <class Pred> bool RemoveLast(Pred pred) {
         auto& list = _slots->list;
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             if (pred(**it)) {

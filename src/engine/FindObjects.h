@@ -8,8 +8,7 @@ namespace engine {
 
 // Every live component of type T in the loaded scenes (active scene first), in
 // hierarchy order.
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Scene* scene : Engine::Instance().LoadedScenes())
         for (GameObject* root : scene->GetRootGameObjects())
@@ -19,8 +18,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return out;
 }
 
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
     auto all = FindObjectsOfType<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }

@@ -8,9 +8,13 @@
 
 namespace engine {
 
-bool IsLiveComponent(const Component* c) { return c && c->IsAlive(); }
+bool IsLiveComponent(const Component* c) {
+    return c && c->IsAlive();
+}
 
-GameObject::GameObject(std::string name) { Object::SetName(std::move(name)); }
+GameObject::GameObject(std::string name) {
+    Object::SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
     // Children first, then our own components (the transform last).
@@ -24,7 +28,8 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return Make(name, parent, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::Make(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::Make(const std::string& name, Transform* parent,
+                             std::unique_ptr<Transform> transform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(name));
     GameObject* go = owned.get();
     transform->_gameObject = go;
@@ -53,9 +58,13 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return c;
 }
 
-std::size_t GameObject::ChildCount() const { return _transform->_children.size(); }
+std::size_t GameObject::ChildCount() const {
+    return _transform->_children.size();
+}
 
-GameObject* GameObject::ChildAt(std::size_t i) const { return _transform->_children[i].get(); }
+GameObject* GameObject::ChildAt(std::size_t i) const {
+    return _transform->_children[i].get();
+}
 
 GameObject* GameObject::ParentObject() const {
     return _transform->_parent ? _transform->_parent->gameObject() : nullptr;

@@ -38,18 +38,12 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args);
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T, class... Args> T* AddComponent(Args&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     static GameObject* Find(const std::string& name);
@@ -66,8 +60,7 @@ private:
     // Runs OnEnable/OnDisable after this object's activity in the hierarchy changed.
     void PropagateActivation(bool active);
     // Visits this object and every descendant, parents first.
-    template <class F>
-    void Walk(F&& f, bool includeInactive) const;
+    template <class F> void Walk(F&& f, bool includeInactive) const;
     std::size_t ChildCount() const;
     GameObject* ChildAt(std::size_t i) const;
     GameObject* ParentObject() const;
@@ -80,20 +73,17 @@ private:
     Scene* _scene = nullptr; // roots only; children ask their root
 };
 
-template <class TTransform>
-GameObject* GameObject::CreateWith(const std::string& name, Transform* parent) {
+template <class TTransform> GameObject* GameObject::CreateWith(const std::string& name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
     return Make(name, parent, std::make_unique<TTransform>());
 }
 
-template <class T, class... Args>
-T* GameObject::AddComponent(Args&&... args) {
+template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : _components)
         if (IsLiveComponent(c.get()))
             if (auto* t = dynamic_cast<T*>(c.get()))
@@ -101,8 +91,7 @@ T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
         if (IsLiveComponent(c.get()))
@@ -111,8 +100,7 @@ std::vector<T*> GameObject::GetComponents() const {
     return out;
 }
 
-template <class F>
-void GameObject::Walk(F&& f, bool includeInactive) const {
+template <class F> void GameObject::Walk(F&& f, bool includeInactive) const {
     if (!IsAlive() || (!includeInactive && !_activeSelf))
         return;
     f(const_cast<GameObject*>(this));
@@ -121,8 +109,7 @@ void GameObject::Walk(F&& f, bool includeInactive) const {
         ChildAt(i)->Walk(f, includeInactive);
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     Walk(
         [&](GameObject* go) {
@@ -133,8 +120,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return found;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     Walk(
         [&](GameObject* go) {
@@ -145,8 +131,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const GameObject* go = this; go; go = go->ParentObject())
         if (auto* c = go->GetComponent<T>())
             return c;

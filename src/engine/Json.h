@@ -15,8 +15,7 @@ using OrderedJson = nlohmann::ordered_json;
 class JsonRecord {
 public:
     // Parses `text` into `out`; on failure leaves `out` alone and says why.
-    template <class T>
-    static bool TryParse(const std::string& text, T& out, std::string* error = nullptr) {
+    template <class T> static bool TryParse(const std::string& text, T& out, std::string* error = nullptr) {
         try {
             T parsed = Json::parse(text).get<T>();
             out = std::move(parsed);
@@ -28,8 +27,7 @@ public:
         }
     }
 
-    template <class T>
-    static std::string ToText(const T& record, int indent = -1) {
+    template <class T> static std::string ToText(const T& record, int indent = -1) {
         return Json(record).dump(indent);
     }
 };

@@ -25,9 +25,15 @@ const char* Prefix(LogLevel level) {
 }
 } // namespace
 
-void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
-void Log::Warning(const std::string& message) { Write(LogLevel::Warning, message); }
-void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
+void Log::Info(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(const std::string& message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
     if (auto& sink = CurrentSink()) {
@@ -45,13 +51,19 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
-
-LogCapture::LogCapture() {
-    _previous = Log::SetSink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); });
+void Log::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::LogCapture() {
+    _previous = Log::SetSink([this](LogLevel level, const std::string& text) {
+        _lines.push_back({level, text});
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(const std::string& fragment) const {
     for (const auto& line : _lines)

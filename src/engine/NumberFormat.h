@@ -39,8 +39,7 @@ std::string FormatNumber(long long value, std::string_view spec = "");
 // std::invalid_argument.
 std::string Format(std::string_view composite, const std::vector<FormatArg>& args);
 
-template <class... Args>
-std::string Format(std::string_view composite, const Args&... args) {
+template <class... Args> std::string Format(std::string_view composite, const Args&... args) {
     return Format(composite, std::vector<FormatArg>{FormatArg(args)...});
 }
 

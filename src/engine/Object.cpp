@@ -9,7 +9,8 @@ int NextInstanceId() {
 } // namespace
 
 Object::Object()
-    : _instanceId(NextInstanceId()), _alive(std::make_shared<bool>(true)), _exists(std::make_shared<bool>(true)) {}
+    : _instanceId(NextInstanceId()), _alive(std::make_shared<bool>(true)),
+      _exists(std::make_shared<bool>(true)) {}
 
 Object::~Object() {
     *_alive = false;

@@ -45,8 +45,7 @@ private:
 };
 
 // Weak handle to an engine object: null once the object is destroyed.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}

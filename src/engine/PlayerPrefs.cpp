@@ -7,7 +7,9 @@
 
 namespace engine {
 
-PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+}
 
 void PlayerPrefsStore::Load() {
     auto text = ReadWholeFile(_file);
@@ -31,7 +33,9 @@ void PlayerPrefsStore::Load() {
     }
 }
 
-bool PlayerPrefsStore::HasKey(const std::string& key) const { return _values.count(key) != 0; }
+bool PlayerPrefsStore::HasKey(const std::string& key) const {
+    return _values.count(key) != 0;
+}
 
 int PlayerPrefsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = _values.find(key);
@@ -105,18 +109,40 @@ void PlayerPrefsStore::Save() {
 }
 
 namespace {
-PlayerPrefsStore& Store() { return Engine::Instance().Prefs(); }
+PlayerPrefsStore& Store() {
+    return Engine::Instance().Prefs();
+}
 } // namespace
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
-int PlayerPrefs::GetInt(const std::string& key, int d) { return Store().GetInt(key, d); }
-float PlayerPrefs::GetFloat(const std::string& key, float d) { return Store().GetFloat(key, d); }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Store().GetString(key, d); }
-void PlayerPrefs::SetInt(const std::string& key, int v) { Store().SetInt(key, v); }
-void PlayerPrefs::SetFloat(const std::string& key, float v) { Store().SetFloat(key, v); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
-void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-void PlayerPrefs::Save() { Store().Save(); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+int PlayerPrefs::GetInt(const std::string& key, int d) {
+    return Store().GetInt(key, d);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float d) {
+    return Store().GetFloat(key, d);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) {
+    return Store().GetString(key, d);
+}
+void PlayerPrefs::SetInt(const std::string& key, int v) {
+    Store().SetInt(key, v);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float v) {
+    Store().SetFloat(key, v);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& v) {
+    Store().SetString(key, v);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+void PlayerPrefs::Save() {
+    Store().Save();
+}
 
 } // namespace engine

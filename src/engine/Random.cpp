@@ -9,7 +9,9 @@ std::mt19937& Random::Stream() {
     return stream;
 }
 
-void Random::InitState(std::uint32_t seed) { Stream().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Stream().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min)
@@ -27,7 +29,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 Vector2 Random::insideUnitCircle() {
     float angle = Range(0.0f, 2.0f * Mathf::PI);

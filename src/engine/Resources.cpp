@@ -86,15 +86,27 @@ bool ResourceStore::IsLoaded(const std::string& path) const {
     return false;
 }
 
-ResourceStore& CurrentResources() { return Engine::Instance().Assets(); }
+ResourceStore& CurrentResources() {
+    return Engine::Instance().Assets();
+}
 
-const Json* Resources::LoadJson(const std::string& path) { return Engine::Instance().Assets().LoadJson(path); }
+const Json* Resources::LoadJson(const std::string& path) {
+    return Engine::Instance().Assets().LoadJson(path);
+}
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     return Engine::Instance().Assets().LoadText(path);
 }
-const Template* Resources::LoadTemplate(const std::string& path) { return Engine::Instance().FindTemplate(path); }
-void Resources::Unload(const std::string& path) { Engine::Instance().Assets().Unload(path); }
-void Resources::UnloadUnusedAssets() { Engine::Instance().Assets().UnloadUnused(); }
-bool Resources::IsLoaded(const std::string& path) { return Engine::Instance().Assets().IsLoaded(path); }
+const Template* Resources::LoadTemplate(const std::string& path) {
+    return Engine::Instance().FindTemplate(path);
+}
+void Resources::Unload(const std::string& path) {
+    Engine::Instance().Assets().Unload(path);
+}
+void Resources::UnloadUnusedAssets() {
+    Engine::Instance().Assets().UnloadUnused();
+}
+bool Resources::IsLoaded(const std::string& path) {
+    return Engine::Instance().Assets().IsLoaded(path);
+}
 
 } // namespace engine

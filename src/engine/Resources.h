@@ -29,8 +29,7 @@ public:
 
     // The asset as a record: null when missing; a record of defaults (logged) when
     // its JSON does not fit the record.
-    template <class T>
-    std::shared_ptr<T> Load(const std::string& path) {
+    template <class T> std::shared_ptr<T> Load(const std::string& path) {
         auto key = std::make_pair(path, std::type_index(typeid(T)));
         if (auto it = _typed.find(key); it != _typed.end())
             return std::static_pointer_cast<T>(it->second);
@@ -64,8 +63,7 @@ private:
 // Static access to the running engine's resources.
 class Resources {
 public:
-    template <class T>
-    static std::shared_ptr<T> Load(const std::string& path);
+    template <class T> static std::shared_ptr<T> Load(const std::string& path);
     static const Json* LoadJson(const std::string& path);
     static std::optional<std::string> LoadText(const std::string& path);
     // A template registered under this path, or null.
@@ -81,8 +79,7 @@ std::filesystem::path DefaultAssetsFolder();
 // The running engine's store.
 ResourceStore& CurrentResources();
 
-template <class T>
-std::shared_ptr<T> Resources::Load(const std::string& path) {
+template <class T> std::shared_ptr<T> Resources::Load(const std::string& path) {
     return CurrentResources().Load<T>(path);
 }
 

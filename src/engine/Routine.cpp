@@ -6,8 +6,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     p.done = true;
     if (p.continuation && (!p.parent || p.parent->CanResume()))
@@ -78,7 +78,9 @@ PollAwaiter WaitForSecondsRealtime(float seconds) {
     return PollAwaiter([until] { return Time::unscaledTimeAsDouble() >= until - 1e-7; });
 }
 
-PollAwaiter NextFrame() { return PollAwaiter(nullptr); }
+PollAwaiter NextFrame() {
+    return PollAwaiter(nullptr);
+}
 
 PollAwaiter WaitUntil(std::function<bool()> predicate) {
     bool now = predicate();

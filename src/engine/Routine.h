@@ -24,7 +24,9 @@ public:
         std::exception_ptr error;
         bool done = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_never initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -47,8 +49,7 @@ public:
     struct Awaiter {
         std::coroutine_handle<promise_type> child;
         bool await_ready() const { return !child || child.promise().done; }
-        template <class P>
-        void await_suspend(std::coroutine_handle<P> h) {
+        template <class P> void await_suspend(std::coroutine_handle<P> h) {
             child.promise().continuation = h;
             child.promise().parent = detail::PromiseOf(h);
         }

@@ -8,14 +8,20 @@ void SceneManager::RegisterScene(const std::string& name, Builder build) {
     Engine::Instance().RegisterScene(name, std::move(build));
 }
 
-bool SceneManager::HasScene(const std::string& name) { return Engine::Instance().HasScene(name); }
+bool SceneManager::HasScene(const std::string& name) {
+    return Engine::Instance().HasScene(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode) {
     return Engine::Instance().LoadSceneAsync(name);
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::Instance().ActiveScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Instance().ActiveScene();
+}
 
-Event<Scene&>& SceneManager::sceneLoaded() { return Engine::Instance().SceneLoaded(); }
+Event<Scene&>& SceneManager::sceneLoaded() {
+    return Engine::Instance().SceneLoaded();
+}
 
 } // namespace engine

@@ -16,8 +16,7 @@ struct PromiseBase {
     virtual bool CanResume() const { return true; }
 };
 
-template <class P>
-PromiseBase* PromiseOf(std::coroutine_handle<P> h) {
+template <class P> PromiseBase* PromiseOf(std::coroutine_handle<P> h) {
     if constexpr (std::is_base_of_v<PromiseBase, P>)
         return &h.promise();
     else
@@ -63,10 +62,7 @@ public:
             _entry->finished = true;
     }
     bool await_ready() const { return _readyNow; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        Suspend(h, detail::PromiseOf(h));
-    }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) { Suspend(h, detail::PromiseOf(h)); }
     void await_resume() const {
         if (_entry && _entry->error)
             std::rethrow_exception(_entry->error);
@@ -103,8 +99,7 @@ public:
         Awaiter(Awaiter&&) noexcept = default;
         ~Awaiter();
         bool await_ready() const { return _state->done; }
-        template <class P>
-        void await_suspend(std::coroutine_handle<P> h) {
+        template <class P> void await_suspend(std::coroutine_handle<P> h) {
             _waiter = std::make_shared<State::Waiter>(State::Waiter{h, detail::PromiseOf(h)});
             _state->waiters.push_back(_waiter);
         }

@@ -38,6 +38,8 @@ PollAwaiter Delay(int milliseconds) {
     return PollAwaiter([until] { return Time::unscaledTimeAsDouble() >= until - 1e-7; });
 }
 
-PollAwaiter Yield() { return PollAwaiter(nullptr); }
+PollAwaiter Yield() {
+    return PollAwaiter(nullptr);
+}
 
 } // namespace engine

@@ -28,8 +28,7 @@ void LogUnobservedTaskError(std::exception_ptr error);
 void AdoptDetachedTask(std::coroutine_handle<> h, TaskPromiseCore* promise);
 void ForgetDetachedTask(std::coroutine_handle<> h);
 
-template <class Promise>
-struct TaskFinalAwaiter {
+template <class Promise> struct TaskFinalAwaiter {
     bool await_ready() noexcept { return false; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
         auto& p = h.promise();
@@ -50,17 +49,12 @@ struct TaskFinalAwaiter {
     void await_resume() noexcept {}
 };
 
-template <class T>
-struct TaskPromise : TaskPromiseCore {
+template <class T> struct TaskPromise : TaskPromiseCore {
     std::optional<T> value;
-    template <class U>
-    void return_value(U&& v) {
-        value.emplace(std::forward<U>(v));
-    }
+    template <class U> void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
 };
 
-template <>
-struct TaskPromise<void> : TaskPromiseCore {
+template <> struct TaskPromise<void> : TaskPromiseCore {
     void return_void() {}
 };
 } // namespace detail
@@ -68,8 +62,7 @@ struct TaskPromise<void> : TaskPromiseCore {
 // Asynchronous work on the main thread. Starts eagerly; awaiting a finished task
 // goes on at once; an awaiter receives the task's exception. A failed task whose
 // error nobody observed is written to the error log.
-template <class T = void>
-class [[nodiscard]] Task {
+template <class T = void> class [[nodiscard]] Task {
 public:
     struct promise_type : detail::TaskPromise<T> {
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -108,8 +101,7 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const { return !child || child.promise().done; }
-        template <class P>
-        void await_suspend(std::coroutine_handle<P> h) {
+        template <class P> void await_suspend(std::coroutine_handle<P> h) {
             child.promise().continuation = h;
             child.promise().continuationPromise = detail::PromiseOf(h);
         }
@@ -133,10 +125,7 @@ public:
     Awaiter operator co_await() const& { return Awaiter{_h}; }
 
     // A task that has already finished with `value`.
-    template <class U = T>
-    static Task FromResult(U value) {
-        co_return value;
-    }
+    template <class U = T> static Task FromResult(U value) { co_return value; }
     static Task CompletedTask() { co_return; }
 
 private:
@@ -164,8 +153,7 @@ PollAwaiter Delay(int milliseconds);
 PollAwaiter Yield();
 
 // Completes a task from the outside, as a callback-based service does.
-template <class T = void>
-class TaskCompletionSource {
+template <class T = void> class TaskCompletionSource {
     struct State {
         Completion completion;
         std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
@@ -178,17 +166,14 @@ public:
     Task<T> GetTask() const { return Await(_state); }
     bool IsCompleted() const { return _state->completion.IsDone(); }
 
-    template <class U = T>
-    bool TrySetResult(U value) {
+    template <class U = T> bool TrySetResult(U value) {
         if (IsCompleted())
             return false;
         _state->value.emplace(std::move(value));
         _state->completion.Complete();
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (IsCompleted())
             return false;
         _state->value.emplace(true);

@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 std::vector<std::string> g_log;
-void FreeHandler(int v) { g_log.push_back("free" + std::to_string(v)); }
+void FreeHandler(int v) {
+    g_log.push_back("free" + std::to_string(v));
+}
 
 struct Listener {
     std::string name;

@@ -21,8 +21,9 @@ struct Sample {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sample, level, amount, name)
 
 std::filesystem::path TempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("lg-storage-") + name + "-" +
-                                                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("lg-storage-") + name + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -64,9 +65,10 @@ TEST(StorageTest, WriteInterruptedBeforeRenameLeavesOldFileWhole) {
     auto dir = TempDir("atomic");
     auto file = dir / "data.json";
     WriteFileAtomically(file, "old contents");
-    EXPECT_THROW(detail::WriteFileAtomically(file, "new contents",
-                                             [](const auto&, const auto&) { throw std::runtime_error("power cut"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        detail::WriteFileAtomically(file, "new contents",
+                                    [](const auto&, const auto&) { throw std::runtime_error("power cut"); }),
+        std::runtime_error);
     EXPECT_EQ(*ReadWholeFile(file), "old contents");
     int entries = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir))

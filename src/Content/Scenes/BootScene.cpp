@@ -33,8 +33,8 @@ void BuildBoot(engine::Scene&) {
     uiRoot->SetTag(ScreensService::UIRootTag);
     uiRoot->AddComponent<engine::Canvas>()->SetSortingOrder(10);
     AddHolder(uiRoot->transform(), "Screens",
-              {ScreenID::InGameScreen, ScreenID::UpgradeScreen, ScreenID::StoreScreen, ScreenID::BattleLobbyScreen,
-               ScreenID::BattleScreen, ScreenID::BattleResultScreen});
+              {ScreenID::InGameScreen, ScreenID::UpgradeScreen, ScreenID::StoreScreen,
+               ScreenID::BattleLobbyScreen, ScreenID::BattleScreen, ScreenID::BattleResultScreen});
     AddHolder(uiRoot->transform(), "Popups",
               {ScreenID::DailyRewardsScreen, ScreenID::LevelRewardScreen, ScreenID::BoosterOfferScreen});
     UiBuilder::Stretched("UITopLayer", uiRoot->transform())->SetTag(ScreensService::UITopLayerTag);
@@ -45,7 +45,8 @@ void BuildBoot(engine::Scene&) {
     adNotifier->AddComponent<engine::Canvas>()->SetSortingOrder(50);
     AddHolder(adNotifier->transform(), "AdNotifierHolder", {ScreenID::AdNotifierScreen});
 
-    auto* curtain = engine::Instantiate<LoadingCurtain>(*engine::Engine::Instance().FindTemplate("LoadingCurtain"));
+    auto* curtain =
+        engine::Instantiate<LoadingCurtain>(*engine::Engine::Instance().FindTemplate("LoadingCurtain"));
 
     auto* boot = engine::GameObject::Create("GameBootstrapper")->AddComponent<GameBootstrapper>();
     boot->curtain = curtain;

@@ -11,8 +11,8 @@
 namespace Templates {
 
 void RegisterCurtain() {
-    engine::Engine::Instance().RegisterTemplate(engine::Template::WithRoot<engine::RectTransform>(
-        "LoadingCurtain", [](engine::GameObject& root) {
+    engine::Engine::Instance().RegisterTemplate(
+        engine::Template::WithRoot<engine::RectTransform>("LoadingCurtain", [](engine::GameObject& root) {
             auto* canvas = root.AddComponent<engine::Canvas>();
             canvas->SetSortingOrder(100);
             auto* group = root.AddComponent<engine::CanvasGroup>();

@@ -32,7 +32,9 @@ GameBootstrapper* GameBootstrapper::instance() {
 GameBootstrapper::GameBootstrapper() = default;
 GameBootstrapper::~GameBootstrapper() = default;
 
-void GameBootstrapper::Start() { _boot = Boot(); }
+void GameBootstrapper::Start() {
+    _boot = Boot();
+}
 
 engine::Task<> GameBootstrapper::Boot() {
     try {
@@ -72,7 +74,9 @@ engine::Task<> GameBootstrapper::Boot() {
     }
 }
 
-void GameBootstrapper::Update() { onUpdate.Raise(); }
+void GameBootstrapper::Update() {
+    onUpdate.Raise();
+}
 
 void GameBootstrapper::OnApplicationPause(bool paused) {
     if (!paused || !_gameStateMachine || !_gameStateMachine->GetState<BootstrapState>()->loaded)

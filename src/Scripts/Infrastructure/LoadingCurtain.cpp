@@ -6,8 +6,8 @@
 
 namespace {
 engine::Tween Fade(engine::CanvasGroup* group, float alpha) {
-    return engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha,
-                              LoadingCurtain::FadeSeconds)
+    return engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
+                              alpha, LoadingCurtain::FadeSeconds)
         .SetTarget(group);
 }
 } // namespace

@@ -11,7 +11,8 @@
 #include "Scripts/MyServices/StaticData/ResourceStaticDataService.h"
 #include "engine/Log.h"
 
-BootstrapState::BootstrapState(GameStateMachine* stateMachine, SceneLoader* sceneLoader, AllServices* services)
+BootstrapState::BootstrapState(GameStateMachine* stateMachine, SceneLoader* sceneLoader,
+                               AllServices* services)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _services(services) {
     try {
         RegisterServices();
@@ -27,7 +28,8 @@ void BootstrapState::RegisterServices() {
     services.RegisterSingle<StaticDataService>(std::make_shared<ResourceStaticDataService>());
     services.Single<StaticDataService>()->LoadStaticData();
     services.Single<LocalDataService>()->SetDataService();
-    services.RegisterSingle<ScreensService>(std::make_shared<ScreensService>(services.Single<StaticDataService>()));
+    services.RegisterSingle<ScreensService>(
+        std::make_shared<ScreensService>(services.Single<StaticDataService>()));
     services.RegisterSingle<LoadingSceneService>(std::make_shared<LoadingSceneService>(_stateMachine));
 }
 

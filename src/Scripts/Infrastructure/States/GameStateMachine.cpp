@@ -7,7 +7,8 @@
 #include "Scripts/Infrastructure/States/LoadStoreState.h"
 #include "Scripts/Infrastructure/States/StoreState.h"
 
-GameStateMachine::GameStateMachine(SceneLoader* sceneLoader, LoadingCurtain* loadingCurtain, AllServices* services) {
+GameStateMachine::GameStateMachine(SceneLoader* sceneLoader, LoadingCurtain* loadingCurtain,
+                                   AllServices* services) {
     Add<BootstrapState>(this, sceneLoader, services);
     Add<LoadLevelState>(this, sceneLoader, loadingCurtain);
     Add<LevelState>();

@@ -17,18 +17,13 @@ public:
     GameStateMachine(SceneLoader* sceneLoader, LoadingCurtain* loadingCurtain, AllServices* services);
     ~GameStateMachine();
 
-    template <class TState>
-    void Enter() {
-        ChangeState<TState>()->Enter();
-    }
+    template <class TState> void Enter() { ChangeState<TState>()->Enter(); }
 
-    template <class TState, class TPayload>
-    void Enter(TPayload payload) {
+    template <class TState, class TPayload> void Enter(TPayload payload) {
         ChangeState<TState>()->Enter(std::move(payload));
     }
 
-    template <class TState>
-    TState* GetState() const {
+    template <class TState> TState* GetState() const {
         auto it = _states.find(std::type_index(typeid(TState)));
         if (it == _states.end())
             throw std::logic_error("GameStateMachine has no such state");
@@ -38,8 +33,7 @@ public:
     IState* ActiveState() const { return _activeState; }
 
 private:
-    template <class TState>
-    TState* ChangeState() {
+    template <class TState> TState* ChangeState() {
         if (auto* exitable = dynamic_cast<IExitableState*>(_activeState))
             exitable->Exit();
         TState* state = GetState<TState>();
@@ -47,8 +41,7 @@ private:
         return state;
     }
 
-    template <class TState, class... Args>
-    void Add(Args&&... args) {
+    template <class TState, class... Args> void Add(Args&&... args) {
         _states[std::type_index(typeid(TState))] = std::make_unique<TState>(std::forward<Args>(args)...);
     }
 

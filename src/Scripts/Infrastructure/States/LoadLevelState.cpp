@@ -16,7 +16,8 @@ LoadLevelState::LoadLevelState(GameStateMachine* stateMachine, SceneLoader* scen
                                LoadingCurtain* loadingCurtain)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader),
       _screensService(AllServices::Container().Single<ScreensService>()),
-      _staticDataService(AllServices::Container().Single<StaticDataService>()), _loadingCurtain(loadingCurtain) {}
+      _staticDataService(AllServices::Container().Single<StaticDataService>()),
+      _loadingCurtain(loadingCurtain) {}
 
 void LoadLevelState::Enter(LoadLevelStateData stateData) {
     if (_loadingCurtain)
@@ -28,7 +29,8 @@ void LoadLevelState::Enter(LoadLevelStateData stateData) {
 
 void LoadLevelState::OnLoaded(LoadLevelStateData stateData) {
     if (stateData.firstLaunch) {
-        if (_staticDataService && _staticDataService->DataHolder().playerSportObjectsData.currObjectIndex == 0)
+        if (_staticDataService &&
+            _staticDataService->DataHolder().playerSportObjectsData.currObjectIndex == 0)
             if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager())
                 analytics->SendLevelStart(1, 0, 1, "Regular");
     }

@@ -14,7 +14,8 @@ LoadStoreState::LoadStoreState(GameStateMachine* stateMachine, SceneLoader* scen
                                LoadingCurtain* loadingCurtain)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader),
       _screensService(AllServices::Container().Single<ScreensService>()),
-      _staticDataService(AllServices::Container().Single<StaticDataService>()), _loadingCurtain(loadingCurtain) {}
+      _staticDataService(AllServices::Container().Single<StaticDataService>()),
+      _loadingCurtain(loadingCurtain) {}
 
 void LoadStoreState::Enter() {
     if (_loadingCurtain)

@@ -8,8 +8,8 @@
 
 namespace {
 engine::Tween FadeTo(engine::CanvasGroup* group, float alpha, float duration) {
-    return engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha,
-                              duration)
+    return engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
+                              alpha, duration)
         .SetTarget(group);
 }
 } // namespace
@@ -31,7 +31,9 @@ void UIScreenAnimated::SetData(std::any dataToSet) {
     OnDataSet(data);
 }
 
-void UIScreenAnimated::Show() { (void)FadeIn(); }
+void UIScreenAnimated::Show() {
+    (void)FadeIn();
+}
 
 engine::Task<> UIScreenAnimated::FadeIn() {
     if (!_canvasGroup)
@@ -60,5 +62,6 @@ float UIScreenAnimated::HideDuration() const {
 void UIScreenAnimated::CloseItself() {
     OnClose();
     if (screensService)
-        screensService->Close(GetScreenID(), true, [] {}, false);
+        screensService->Close(
+            GetScreenID(), true, [] {}, false);
 }

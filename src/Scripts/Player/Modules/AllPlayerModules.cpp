@@ -1,0 +1,12 @@
+#include "Scripts/Player/Modules/AllPlayerModules.h"
+
+void AllPlayerModules::InitializeModules() {
+    // Index loop: a module's Init may look others up.
+    for (std::size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->Init();
+}
+
+void AllPlayerModules::DisposeModules() {
+    for (std::size_t i = 0; i < _modules.size(); ++i)
+        _modules[i]->Dispose();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "Scripts/Player/Modules/AbstractPlayerHeight.h"
+#include "engine/Routine.h"
+
+class CurrencyService;
+
+// The level's height: lift requests become timed height tweens that pay the lift's mass;
+// a sale shrinks the character back.
+class PlayerHeight : public AbstractPlayerHeight {
+public:
+    explicit PlayerHeight(PlayerController* playerController);
+
+    float CurrentHeight() const override { return _currentHeight; }
+    float LastMaxHeight() const override { return _lastMaxHeight; }
+    bool IsCurrentlyHighestHeight() const override;
+    bool IsResetting() const override { return _isResetting; }
+    float Scale() const override;
+    void ResetHeight() override;
+    void AddHeight(bool isAuto) override;
+
+    bool IsScaling() const { return _isScaling; }
+    int ManualLiftsLeft() const { return _manualLiftsLeft; }
+
+private:
+    // One lift (amount > 0) or one shrink (amount <= 0).
+    engine::Routine ScalingRoutine(float amount, float delay);
+    void OnHeightStep(float value);
+    float GainCurveX() const;
+    bool IsLocal() const;
+
+    CurrencyService* _currencyService = nullptr;
+    float _lastMaxHeight = 0;
+    float _currentHeight = 0;
+    bool _isScaling = false;
+    bool _isResetting = false;
+    int _manualLiftsLeft = 0;
+    // Counts resets, so a routine started before the latest one knows it was overtaken.
+    int _resetGeneration = 0;
+};

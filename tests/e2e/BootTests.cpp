@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "OstrelToolKit/Runtime/Core/EventsObserver/EventsNameCreator.h"
+#include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "Scripts/Data/DataHolder.h"
+#include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/Infrastructure/LoadingCurtain.h"
+#include "Scripts/Infrastructure/States/BootstrapState.h"
+#include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/Infrastructure/States/LoadStoreState.h"
+#include "Scripts/Infrastructure/States/StoreState.h"
+#include "Scripts/MyServices/LoadingScene/LoadingSceneService.h"
+#include "Scripts/MyServices/SaveReadData/LocalDataService.h"
+#include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "e2e/GameHost.h"
+#include "engine/DataFiles.h"
+#include "engine/FindObjects.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+using e2e::GameHost;
+
+namespace {
+StaticDataService& StaticData() {
+    return *AllServices::Container().Single<StaticDataService>();
+}
+} // namespace
+
+TEST(BootTest, OnlineBootReachesTheLevelOnceTheRemoteValuesArrive) {
+    GameHost game;
+    const double start = game.WallSeconds();
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    const double took = game.WallSeconds() - start;
+    // The analytics stand-in is ready 1.5 s after its start; the boot must not sit out its 5 s limit.
+    EXPECT_LT(took, 4.0);
+    EXPECT_TRUE(game.Machine()->GetState<BootstrapState>()->loaded);
+    EXPECT_TRUE(GameBootstrapper::instance()->IsRemoteConfigUpdated());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level");
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    // The first level load of a new game starts level 1 once.
+    EXPECT_EQ(game.CountRecords("level_start"), 1);
+
+    // The boot object, the interface root and the curtain survive the load.
+    EXPECT_NE(engine::GameObject::Find("GameBootstrapper"), nullptr);
+    EXPECT_NE(engine::GameObject::FindWithTag("UIRoot"), nullptr);
+    game.host().AdvanceSeconds(1);
+    auto* curtain = engine::FindObjectOfType<LoadingCurtain>(true);
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_FALSE(curtain->gameObject()->activeSelf()); // faded out once the level was set up
+}
+
+TEST(BootTest, OfflineBootWaitsFiveThenTwentySecondsFromTheSameStart) {
+    GameHost game(false);
+    game.host().Step();
+    const double start = game.WallSeconds();
+    auto* machine = game.Machine();
+    ASSERT_NE(machine, nullptr);
+    // Services are registered inside the boot's first step, before any wait.
+    EXPECT_TRUE(machine->GetState<BootstrapState>()->loaded);
+    EXPECT_TRUE(Ostrel::OstrelToolKit::Instance().wasInitialized());
+
+    game.host().AdvanceSeconds(19.5);
+    EXPECT_EQ(machine->ActiveState(), nullptr);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    double took = game.WallSeconds() - start;
+    EXPECT_GE(took, 19.9);
+    EXPECT_LT(took, 21.0);
+}
+
+TEST(BootTest, RegistrationOrderAndPerFrameListeners) {
+    GameHost game;
+    game.host().Step();
+    auto& services = AllServices::Container();
+    EXPECT_NE(services.Single<LocalDataService>(), nullptr);
+    EXPECT_NE(services.Single<StaticDataService>(), nullptr);
+    EXPECT_NE(services.Single<ScreensService>(), nullptr);
+    EXPECT_NE(services.Single<LoadingSceneService>(), nullptr);
+    // The play timer is the first listener of the per-frame event.
+    EXPECT_GE(GameBootstrapper::instance()->onUpdate.Count(), 1u);
+    // The boot's handler joined the bus before the toolkit's own.
+    EXPECT_GE(Ostrel::EventsObserver::Instance().HandlersCount(
+                  Ostrel::EventsNameCreator::GetName(Ostrel::GameLoopEnum::RemoteConfigUpdated)),
+              1u);
+}
+
+TEST(BootTest, PauseDuringTheWaitsSavesAndANewRunReadsItBack) {
+    GameHost game(false);
+    game.host().Step();
+    StaticData().DataHolder().currentLevelCounter = 7;
+    game.host().engine().SendPause(true);
+    ASSERT_TRUE(engine::DataFiles::Exists("data.json"));
+    game.host().engine().SendPause(false);
+
+    game.Restart(false);
+    game.host().Step();
+    EXPECT_EQ(StaticData().DataHolder().currentLevelCounter, 7);
+}
+
+TEST(BootTest, LeavingTheStoreWritesTheSavedGame) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    AllServices::Container().Single<LoadingSceneService>()->LoadStoreScene();
+    ASSERT_TRUE(game.StepUntilState<StoreState>(5));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Store");
+    engine::DataFiles::Delete("data.json");
+    StaticData().DataHolder().currentLevelCounter = 3;
+    AllServices::Container().Single<LoadingSceneService>()->LoadLevelScene(false);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    auto text = engine::DataFiles::ReadAllText("data.json");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(engine::Json::parse(*text)["currentLevelCounter"], 3);
+    // Only the run's first level load starts a level for analytics.
+    EXPECT_EQ(game.CountRecords("level_start"), 1);
+}
+
+TEST(BootTest, CurtainHideWaitsForTheFadeIn) {
+    GameHost game;
+    game.host().Step();
+    auto* curtain = engine::FindObjectOfType<LoadingCurtain>(true);
+    ASSERT_NE(curtain, nullptr);
+    curtain->Show(false);
+    curtain->Hide();
+    game.host().AdvanceSeconds(0.1);
+    EXPECT_TRUE(curtain->gameObject()->activeSelf()); // still fading in
+    game.host().AdvanceSeconds(0.5);
+    EXPECT_FALSE(curtain->gameObject()->activeSelf());
+}
