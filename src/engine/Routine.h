@@ -85,6 +85,9 @@ PollAwaiter WaitForSeconds(float seconds);
 PollAwaiter WaitForSecondsRealtime(float seconds);
 PollAwaiter NextFrame();
 // Goes on at once when the predicate already holds; otherwise polls once a frame.
+// g++ 12 destroys a temporary in a co_await operand twice: a predicate that
+// captures anything owning memory (a string, a shared_ptr...) must be a named
+// local, `auto ready = [...] {...}; co_await WaitUntil(ready);`.
 PollAwaiter WaitUntil(std::function<bool()> predicate);
 PollAwaiter WaitWhile(std::function<bool()> predicate);
 
