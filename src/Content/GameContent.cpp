@@ -1,5 +1,6 @@
 #include "Content/GameContent.h"
 
+#include "Content/Scenes/LevelContent.h"
 #include "Content/Scenes/Scenes.h"
 #include "Content/Templates/Templates.h"
 #include "Scripts/Infrastructure/SceneName.h"
@@ -9,9 +10,19 @@ namespace GameContent {
 
 void Register() {
     Templates::RegisterCurtain();
+    Templates::RegisterAdsTemplates();
+    Templates::RegisterRewardTemplates();
+    Templates::RegisterInGameScreen();
+    Templates::RegisterTutorialHand();
+    Templates::RegisterLoadingScreen();
+    Templates::RegisterPlayer();
+    Templates::RegisterUpgradesScreen();
 
     engine::SceneManager::RegisterScene(FirstSceneName, Scenes::BuildBoot);
-    engine::SceneManager::RegisterScene(SceneName::levelSceneName, Scenes::BuildLevel);
+    engine::SceneManager::RegisterScene(SceneName::levelSceneName, [](engine::Scene& scene) {
+        Scenes::BuildLevel(scene);
+        Scenes::BuildLevelContent(scene);
+    });
     engine::SceneManager::RegisterScene(SceneName::storeSceneName, Scenes::BuildStore);
     engine::SceneManager::RegisterScene(SceneName::battleSceneName, Scenes::BuildBattle);
 }

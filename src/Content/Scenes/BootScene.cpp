@@ -4,6 +4,7 @@
 #include "Scripts/Infrastructure/GameBootstrapper.h"
 #include "Scripts/Infrastructure/LoadingCurtain.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/Sdks/InternetConnectionTracker.h"
 #include "Scripts/UI/Misc/ScreensHolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,10 +23,14 @@ void AddHolder(engine::Transform* root, const std::string& name, std::vector<Scr
 } // namespace
 
 void BuildBoot(engine::Scene&) {
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    // The interface's input and camera serve every scene.
+    auto* eventSystem = engine::GameObject::Create("EventSystem");
+    eventSystem->AddComponent<engine::EventSystem>();
+    engine::Object::DontDestroyOnLoad(eventSystem);
 
     auto* uiCamera = engine::GameObject::Create("UICamera");
     uiCamera->SetTag(ScreensService::UICameraTag);
+    engine::Object::DontDestroyOnLoad(uiCamera);
     uiCamera->AddComponent<engine::Camera>();
 
     // The persistent interface root: screens go under its holders.
@@ -43,19 +48,19 @@ void BuildBoot(engine::Scene&) {
     auto* adNotifier = engine::GameObject::CreateWith<engine::RectTransform>("AdNotifier");
     adNotifier->SetTag("AdNotifier");
     adNotifier->AddComponent<engine::Canvas>()->SetSortingOrder(50);
-    AddHolder(adNotifier->transform(), "AdNotifierHolder", {ScreenID::AdNotifierScreen});
+    auto* adNotifierHolder = UiBuilder::Stretched("AdNotifierHolder", adNotifier->transform());
+    adNotifierHolder->AddComponent<ScreensHolder>()->windowIDs = {ScreenID::AdNotifierScreen};
+    engine::Instantiate(*engine::Engine::Instance().FindTemplate("Screens/AdNotifierScreen"),
+                        adNotifierHolder->transform());
+
+    // Read by every interstitial request; it keeps itself across scene loads.
+    engine::GameObject::Create("InternetConnectionTracker")->AddComponent<InternetConnectionTracker>();
 
     auto* curtain =
         engine::Instantiate<LoadingCurtain>(*engine::Engine::Instance().FindTemplate("LoadingCurtain"));
 
     auto* boot = engine::GameObject::Create("GameBootstrapper")->AddComponent<GameBootstrapper>();
     boot->curtain = curtain;
-}
-
-void BuildLevel(engine::Scene&) {
-    auto* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
 }
 
 void BuildStore(engine::Scene&) {

@@ -46,7 +46,9 @@ int CalculationHelper::ToMilliseconds(float amount) {
     return static_cast<int>(ms);
 }
 
-float CalculationHelper::ConvertToKilometerPerHour(float meterPerSec) { return meterPerSec * 3.6f; }
+float CalculationHelper::ConvertToKilometerPerHour(float meterPerSec) {
+    return meterPerSec * 3.6f;
+}
 
 int CalculationHelper::ToCycleLevel(int level) {
     auto count = Config().levelConfigs.size();
@@ -63,7 +65,8 @@ int CalculationHelper::ToLevelCycledRewardProgress(int value) {
 
 engine::Quaternion CalculationHelper::SmoothDampRotation(engine::Transform* objectToRotate,
                                                          engine::Quaternion wantedRotation,
-                                                         engine::Vector3& savedSmoothSteps, float roationSpeed) {
+                                                         engine::Vector3& savedSmoothSteps,
+                                                         float roationSpeed) {
     float dt = engine::Time::deltaTime();
     savedSmoothSteps = savedSmoothSteps * dt;
     engine::Vector3 current = objectToRotate->eulerAngles();
@@ -71,7 +74,8 @@ engine::Quaternion CalculationHelper::SmoothDampRotation(engine::Transform* obje
     auto damp = [&](float from, float to, float& velocity) {
         return engine::Mathf::SmoothDamp(from, from + DeltaAngle(from, to), velocity, roationSpeed, dt);
     };
-    engine::Vector3 damped{damp(current.x, wanted.x, savedSmoothSteps.x), damp(current.y, wanted.y, savedSmoothSteps.y),
+    engine::Vector3 damped{damp(current.x, wanted.x, savedSmoothSteps.x),
+                           damp(current.y, wanted.y, savedSmoothSteps.y),
                            damp(current.z, wanted.z, savedSmoothSteps.z)};
     return engine::Quaternion::Euler(damped);
 }

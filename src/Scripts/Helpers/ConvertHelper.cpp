@@ -11,12 +11,18 @@ const MainGameConfig& Config() {
         throw std::logic_error("ConvertHelper: no StaticDataService is registered");
     return staticData->MainGameConfig();
 }
-const PlayersConfig& Players() { return Config().playersConfig; }
+const PlayersConfig& Players() {
+    return Config().playersConfig;
+}
 } // namespace
 
-float ConvertHelper::MassToHeight(float mass) { return Players().massToHeightModifier * mass; }
+float ConvertHelper::MassToHeight(float mass) {
+    return Players().massToHeightModifier * mass;
+}
 
-float ConvertHelper::HeightToMass(float height) { return height / Players().massToHeightModifier; }
+float ConvertHelper::HeightToMass(float height) {
+    return height / Players().massToHeightModifier;
+}
 
 float ConvertHelper::HeightToMass(float height, const PlayerController* playerController) {
     float modifier = 1;
@@ -25,9 +31,13 @@ float ConvertHelper::HeightToMass(float height, const PlayerController* playerCo
     return height / Players().massToHeightModifier * modifier;
 }
 
-float ConvertHelper::HeightToMoney(float height) { return HeightToMass(height) * Players().massToMoneyModifier; }
+float ConvertHelper::HeightToMoney(float height) {
+    return HeightToMass(height) * Players().massToMoneyModifier;
+}
 
-float ConvertHelper::MeterToFeet(float meter) { return Players().meterToFeetModifier * meter; }
+float ConvertHelper::MeterToFeet(float meter) {
+    return Players().meterToFeetModifier * meter;
+}
 
 engine::Vector2 ConvertHelper::ViewportToRectPos(engine::Vector3 pos) {
     auto* screens = AllServices::Container().Single<ScreensService>();

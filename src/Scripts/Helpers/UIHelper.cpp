@@ -10,6 +10,11 @@ void UIHelper::SetupTextRectSize(engine::Text* text) {
     auto* rect = dynamic_cast<engine::RectTransform*>(text->transform());
     if (!rect)
         return;
-    float width = text->fontSize() * 0.5f * static_cast<float>(text->text().size());
+    // Characters, not bytes: continuation bytes of UTF-8 do not count.
+    int characters = 0;
+    for (unsigned char c : text->text())
+        if ((c & 0xC0) != 0x80)
+            ++characters;
+    float width = text->fontSize() * 0.5f * static_cast<float>(characters);
     rect->SetSizeDelta({width, rect->sizeDelta().y});
 }

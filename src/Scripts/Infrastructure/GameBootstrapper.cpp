@@ -10,6 +10,7 @@
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Infrastructure/TaskUtils.h"
 #include "Scripts/MyServices/SaveReadData/LocalDataService.h"
+#include "Scripts/Sdks/AdsWrap.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -49,6 +50,7 @@ engine::Task<> GameBootstrapper::Boot() {
         _gameStateMachine = std::make_unique<::GameStateMachine>(_sceneLoader.get(), curtain.get(),
                                                                  &AllServices::Container());
         const double currentTime = engine::WallClock::NowSeconds();
+        AdsWrap::SubscribeToAdEvents();
         Ostrel::OstrelToolKit::Instance().Initilize();
 
         co_await TaskUtils::WaitUntil(

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "Scripts/Player/UserData.h"
 #include "Scripts/Player/Modules/AllPlayerModules.h"
+#include "Scripts/Player/UserData.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"

@@ -13,10 +13,10 @@ CheatContent::CheatContent() {
     // Runs the subclass's override: it is looked up when the button is pressed.
     AddWidget(std::make_shared<CheatMenuButton::Data>([this] { OnUnlockAll(); }, "Unlock all"));
     AddWidget(std::make_shared<CheatMenuButton::Data>([this] { OnClearPrefs(); }, "Clear progress"));
-    AddWidget(std::make_shared<CheatMenuSlider::Data>([this](float v) { AlphaCheatButton(v); }, "Alpha cheat button",
-                                                      0.0f, 1.0f, 1.0f));
-    AddWidget(std::make_shared<CheatMenuSlider::Data>([this](float v) { AlphaCheatMenu(v); }, "Alpha cheat menu", 0.0f,
-                                                      1.0f, 1.0f));
+    AddWidget(std::make_shared<CheatMenuSlider::Data>([this](float v) { AlphaCheatButton(v); },
+                                                      "Alpha cheat button", 0.0f, 1.0f, 1.0f));
+    AddWidget(std::make_shared<CheatMenuSlider::Data>([this](float v) { AlphaCheatMenu(v); },
+                                                      "Alpha cheat menu", 0.0f, 1.0f, 1.0f));
     AddWidget(std::make_shared<CheatMenuSeparator::Data>("Project"));
 }
 

@@ -27,7 +27,8 @@ void CheatMenuCanvas::Initialize(std::shared_ptr<CheatContent> content) {
 
 void CheatMenuCanvas::CreateWidgets() {
     for (const auto& description : cheatContent->data) {
-        const engine::Template* original = widgetsContainer ? widgetsContainer->GetWidget(description.get()) : nullptr;
+        const engine::Template* original =
+            widgetsContainer ? widgetsContainer->GetWidget(description.get()) : nullptr;
         if (!original)
             continue;
         engine::GameObject* go = engine::Instantiate(*original, widgetsRoot.get());

@@ -11,8 +11,7 @@ namespace CheatMenu {
 
 // A template looked up by resource path on first use and kept. T is the
 // component on the template's root that the caller wants.
-template <class T>
-class ResourceAsset {
+template <class T> class ResourceAsset {
 public:
     std::string path;
     // A copy, so it stays valid whatever happens to the registry.
@@ -25,7 +24,8 @@ public:
     const engine::Template* Value() {
         static_assert(std::is_base_of_v<engine::Component, T>, "a template resource names a component type");
         if (!asset) {
-            if (const engine::Template* found = engine::Resources::LoadTemplate(path); found && found->IsValid())
+            if (const engine::Template* found = engine::Resources::LoadTemplate(path);
+                found && found->IsValid())
                 asset = *found;
         }
         return asset ? &*asset : nullptr;

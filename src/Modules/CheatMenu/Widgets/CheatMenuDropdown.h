@@ -29,7 +29,8 @@ public:
             for (const auto& element : list)
                 listData.emplace_back(element);
         }
-        Data(std::function<void(int)> callback_, std::string textHeader_, std::initializer_list<ListItem> list)
+        Data(std::function<void(int)> callback_, std::string textHeader_,
+             std::initializer_list<ListItem> list)
             : callback(std::move(callback_)), textHeader(std::move(textHeader_)), listData(list) {}
         std::function<void(int)> callback;
         std::string textHeader;

@@ -14,8 +14,7 @@ public:
 
 protected:
     // The description as this widget's own kind; null (with a warning) for any other.
-    template <class TData>
-    std::shared_ptr<TData> As(const std::shared_ptr<IWidgetData>& data) const {
+    template <class TData> std::shared_ptr<TData> As(const std::shared_ptr<IWidgetData>& data) const {
         auto typed = std::dynamic_pointer_cast<TData>(data);
         if (!typed)
             WarnWrongData(data.get());

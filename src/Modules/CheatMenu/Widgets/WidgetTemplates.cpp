@@ -47,24 +47,27 @@ engine::Template Button() {
 }
 
 engine::Template InputField() {
-    return engine::Template::WithRoot<engine::RectTransform>("CheatMenuInputField", [](engine::GameObject& root) {
-        Size(root, 180);
-        auto* widget = root.AddComponent<CheatMenuInputField>();
-        widget->headerText = Header(root);
-        engine::RectTransform* box = UiFactory::Rect("Input", root.transform(), {0, 0}, {700, 110});
-        auto* input = box->gameObject()->AddComponent<engine::InputField>();
-        input->SetImage(UiFactory::AddImage(box->gameObject(), Field));
-        UiFactory::Label("Text", box, {0.5f, 0.5f}, {680, 100}, {}, "", 40);
-        widget->inputField = input;
-        widget->applyButton =
-            UiFactory::MakeButton("Apply", root.transform(), {1, 0}, {240, 110}, {}, "Apply", Accent);
-    });
+    return engine::Template::WithRoot<engine::RectTransform>(
+        "CheatMenuInputField", [](engine::GameObject& root) {
+            Size(root, 180);
+            auto* widget = root.AddComponent<CheatMenuInputField>();
+            widget->headerText = Header(root);
+            engine::RectTransform* box = UiFactory::Rect("Input", root.transform(), {0, 0}, {700, 110});
+            auto* input = box->gameObject()->AddComponent<engine::InputField>();
+            input->SetImage(UiFactory::AddImage(box->gameObject(), Field));
+            UiFactory::Label("Text", box, {0.5f, 0.5f}, {680, 100}, {}, "", 40);
+            widget->inputField = input;
+            widget->applyButton =
+                UiFactory::MakeButton("Apply", root.transform(), {1, 0}, {240, 110}, {}, "Apply", Accent);
+        });
 }
 
 engine::Template Separator() {
-    return engine::Template::WithRoot<engine::RectTransform>("CheatMenuSeparator", [](engine::GameObject& root) {
+    return engine::Template::WithRoot<engine::RectTransform>("CheatMenuSeparator", [](engine::GameObject&
+                                                                                          root) {
         Size(root, 80);
-        UiFactory::AddImage(UiFactory::Rect("Line", root.transform(), {0.5f, 0}, {Width, 4})->gameObject(), Neutral);
+        UiFactory::AddImage(UiFactory::Rect("Line", root.transform(), {0.5f, 0}, {Width, 4})->gameObject(),
+                            Neutral);
         auto* widget = root.AddComponent<CheatMenuSeparator>();
         widget->text = UiFactory::Label("Caption", root.transform(), {0.5f, 0.5f}, {Width, 70}, {}, "", 44);
     });
@@ -77,27 +80,24 @@ engine::Template Slider() {
         widget->headerText = Header(root);
         widget->currentValueText = UiFactory::Label("Value", root.transform(), {1, 1}, {200, 60}, {}, "", 38);
 
-        engine::RectTransform* track = UiFactory::Rect("Slider", root.transform(), {0, 0.5f}, {760, 50}, {0, -5});
+        engine::RectTransform* track =
+            UiFactory::Rect("Slider", root.transform(), {0, 0.5f}, {760, 50}, {0, -5});
         auto* slider = track->gameObject()->AddComponent<engine::Slider>();
         slider->SetImage(UiFactory::AddImage(track->gameObject(), Field));
         widget->slider = slider;
 
-        engine::Button* toggleLook =
-            UiFactory::MakeButton("WholeNumbers", root.transform(), {1, 0.5f}, {170, 80}, {0, -5}, "Int", Neutral);
-        // The look of a button, the behaviour of a toggle.
-        engine::GameObject* toggleObject = toggleLook->gameObject();
-        engine::Object::DestroyImmediate(toggleLook);
-        auto* toggle = toggleObject->AddComponent<engine::Toggle>();
-        toggle->SetImage(toggleObject->GetComponent<engine::Image>());
-        widget->toggle = toggle;
+        widget->toggle = UiFactory::MakeToggle("WholeNumbers", root.transform(), {1, 0.5f}, {170, 80},
+                                               {0, -5}, "Int", Neutral);
 
         widget->minValueText = UiFactory::Label("MinValue", root.transform(), {0, 0}, {200, 50}, {}, "", 32);
-        widget->maxValueText = UiFactory::Label("MaxValue", root.transform(), {1, 0}, {200, 50}, {-200, 0}, "", 32);
+        widget->maxValueText =
+            UiFactory::Label("MaxValue", root.transform(), {1, 0}, {200, 50}, {-200, 0}, "", 32);
     });
 }
 
 engine::Template Dropdown() {
-    return engine::Template::WithRoot<engine::RectTransform>("CheatMenuDropdown", [](engine::GameObject& root) {
+    return engine::Template::WithRoot<engine::RectTransform>("CheatMenuDropdown", [](engine::GameObject&
+                                                                                         root) {
         Size(root, 180);
         auto* widget = root.AddComponent<CheatMenuDropdown>();
         widget->headerText = Header(root);
@@ -110,18 +110,19 @@ engine::Template Dropdown() {
 }
 
 engine::Template ColorPicker() {
-    return engine::Template::WithRoot<engine::RectTransform>("CheatMenuColorPicker", [](engine::GameObject& root) {
-        Size(root, 200);
-        auto* widget = root.AddComponent<CheatMenuColorPicker>();
-        widget->text = Header(root, "Label");
-        engine::RectTransform* swatch = UiFactory::Rect("Picker", root.transform(), {0, 0}, {400, 120});
-        UiFactory::AddImage(swatch->gameObject(), engine::Color::white());
-        widget->colorPicker = swatch->gameObject()->AddComponent<engine::ColorPicker>();
-        widget->resetButton =
-            UiFactory::MakeButton("Reset", root.transform(), {1, 0}, {240, 110}, {-260, 0}, "Reset", Neutral);
-        widget->applyButton =
-            UiFactory::MakeButton("Apply", root.transform(), {1, 0}, {240, 110}, {}, "Apply", Accent);
-    });
+    return engine::Template::WithRoot<engine::RectTransform>(
+        "CheatMenuColorPicker", [](engine::GameObject& root) {
+            Size(root, 200);
+            auto* widget = root.AddComponent<CheatMenuColorPicker>();
+            widget->text = Header(root, "Label");
+            engine::RectTransform* swatch = UiFactory::Rect("Picker", root.transform(), {0, 0}, {400, 120});
+            UiFactory::AddImage(swatch->gameObject(), engine::Color::white());
+            widget->colorPicker = swatch->gameObject()->AddComponent<engine::ColorPicker>();
+            widget->resetButton = UiFactory::MakeButton("Reset", root.transform(), {1, 0}, {240, 110},
+                                                        {-260, 0}, "Reset", Neutral);
+            widget->applyButton =
+                UiFactory::MakeButton("Apply", root.transform(), {1, 0}, {240, 110}, {}, "Apply", Accent);
+        });
 }
 
 } // namespace CheatMenu::WidgetTemplates

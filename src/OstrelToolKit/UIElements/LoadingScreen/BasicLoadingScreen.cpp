@@ -1,6 +1,7 @@
 #include "OstrelToolKit/UIElements/LoadingScreen/BasicLoadingScreen.h"
 
 #include "engine/GameObject.h"
+#include "engine/UI/Text.h"
 
 namespace Ostrel {
 
@@ -23,6 +24,8 @@ engine::Routine BasicLoadingScreen::Animate() {
     for (;;)
         for (const char* text : frames) {
             _loadingText = text;
+            if (auto* label = loadingTextLabel.get())
+                label->SetText(_loadingText);
             co_await engine::WaitForSecondsRealtime(_waitTime);
         }
 }

@@ -2,7 +2,12 @@
 #include <string>
 
 #include "OstrelToolKit/UIElements/LoadingScreen/LoadingScreen.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Ostrel {
 
@@ -13,7 +18,9 @@ public:
     void Show() override;
     void Hide() override;
 
-    // The label's text.
+    // The label the text goes to (none: the text is only kept).
+    engine::Ref<engine::Text> loadingTextLabel;
+    // The text shown now.
     const std::string& loadingText() const { return _loadingText; }
     float _loadingTextAnimationTick = 0.2f;
 

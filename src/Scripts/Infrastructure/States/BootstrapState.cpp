@@ -5,10 +5,17 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Infrastructure/States/LoadLevelState.h"
+#include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Input/InputService.h"
 #include "Scripts/MyServices/LoadingScene/LoadingSceneService.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/SaveReadData/PersistentLocalDataService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/ResourceStaticDataService.h"
+#include "Scripts/MyServices/Tutorials/TutorialsService.h"
+#include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/MyServices/VFX/VFXService.h"
 #include "engine/Log.h"
 
 BootstrapState::BootstrapState(GameStateMachine* stateMachine, SceneLoader* sceneLoader,
@@ -28,9 +35,22 @@ void BootstrapState::RegisterServices() {
     services.RegisterSingle<StaticDataService>(std::make_shared<ResourceStaticDataService>());
     services.Single<StaticDataService>()->LoadStaticData();
     services.Single<LocalDataService>()->SetDataService();
+    services.RegisterSingle<InputService>(InputService::CreateForPlatform());
     services.RegisterSingle<ScreensService>(
         std::make_shared<ScreensService>(services.Single<StaticDataService>()));
+    services.RegisterSingle<CurrencyService>(
+        std::make_shared<CurrencyService>(services.Single<StaticDataService>()));
     services.RegisterSingle<LoadingSceneService>(std::make_shared<LoadingSceneService>(_stateMachine));
+    services.RegisterSingle<VFXService>(
+        std::make_shared<VFXService>(services.Single<StaticDataService>()->MainGameConfig().prefabsConfig));
+    services.RegisterSingle<UpgradesService>(std::make_shared<UpgradesService>(
+        services.Single<StaticDataService>(), services.Single<CurrencyService>()));
+    services.RegisterSingle<RewardsService>(std::make_shared<RewardsService>());
+    services.RegisterSingle<SportObjectsService>(std::make_shared<SportObjectsService>(
+        services.Single<StaticDataService>(), services.Single<CurrencyService>()));
+    services.RegisterSingle<TutorialsService>(std::make_shared<TutorialsService>(
+        services.Single<StaticDataService>(), services.Single<StaticDataService>()->MainGameConfig().prefabsConfig,
+        services.Single<ScreensService>()->UIRoot()));
 }
 
 void BootstrapState::Enter() {

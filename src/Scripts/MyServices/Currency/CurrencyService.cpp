@@ -9,7 +9,8 @@
 #include "engine/Log.h"
 #include "engine/UI/Text.h"
 
-CurrencyService::CurrencyService(StaticDataService* staticDataService) : _staticDataService(staticDataService) {
+CurrencyService::CurrencyService(StaticDataService* staticDataService)
+    : _staticDataService(staticDataService) {
     // Bound labels are refreshed before any other listener runs.
     _currencyAdded.Subscribe<&CurrencyService::UpdateCurrentTexts>(this);
 }
@@ -37,7 +38,9 @@ void CurrencyService::AddCurrency(CurrencyID currencyID, float amount, DataHolde
         _currencyAdded.Raise(currencyID);
 }
 
-float CurrencyService::GetCurrencyAmount(CurrencyID currencyID) { return EntityOf(currencyID, nullptr).amount; }
+float CurrencyService::GetCurrencyAmount(CurrencyID currencyID) {
+    return EntityOf(currencyID, nullptr).amount;
+}
 
 void CurrencyService::ResetCurrencyAmount(CurrencyID currencyID, DataHolder* customDataHolder) {
     EntityOf(currencyID, customDataHolder).amount = 0;

@@ -68,9 +68,13 @@ UIScreenAnimated* ScreensService::Open(ScreenID screenID, std::any data, std::fu
         engine::Log::Error("There is no screen template for " + NameOf(screenID));
         return nullptr;
     }
-    auto* screen = engine::Instantiate<UIScreenAnimated>(*prefab, GetWindowHolder(screenID));
+    engine::GameObject* copy = engine::Instantiate(*prefab, GetWindowHolder(screenID));
+    auto* screen = copy ? copy->GetComponent<UIScreenAnimated>() : nullptr;
     if (!screen) {
         engine::Log::Error("The template of " + NameOf(screenID) + " has no screen on its root");
+        // Nothing of a failed open stays behind.
+        if (copy)
+            engine::Object::Destroy(copy);
         return nullptr;
     }
     _openedWindows.emplace_back(screen);

@@ -37,7 +37,8 @@ float UpgradesCalculationHelper::GetArithmeticProgressionValue(float a, float ra
     return a + rate * (t - 1);
 }
 
-float UpgradesCalculationHelper::GetEachStepIncreaseValue(float a, const std::vector<float>& increases, int t) {
+float UpgradesCalculationHelper::GetEachStepIncreaseValue(float a, const std::vector<float>& increases,
+                                                          int t) {
     float value = a;
     for (int i = 0; i < t - 1; ++i) {
         if (increases.empty())

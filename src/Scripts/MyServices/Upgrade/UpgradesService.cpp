@@ -1,15 +1,18 @@
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Scripts/Data/DataHolder.h"
 #include "Scripts/Global/GlobalVariables.h"
+#include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesCalculationHelper.h"
 #include "engine/Log.h"
-#include "engine/NumberFormat.h"
 #include "engine/Math.h"
+#include "engine/NumberFormat.h"
 
 namespace {
 const char* NameOf(UpgradeValueType valueType) {
@@ -43,7 +46,9 @@ const char* UpgradesService::NameOf(UpgradeType type) {
     }
 }
 
-DataHolder& UpgradesService::DataHolder() { return dataService->DataHolder(); }
+DataHolder& UpgradesService::DataHolder() {
+    return dataService->DataHolder();
+}
 
 UpgradeEntity& UpgradesService::GetUpgradeData(UpgradeType type) {
     auto& entities = DataHolder().upgradesData.upgradeDatas;
@@ -78,7 +83,8 @@ const UpgradeCalculationData* UpgradesService::FindCalculation(UpgradeType type,
     for (const auto& data : config->calculationDatas)
         if (data.upgradeValueType == valueType)
             return &data;
-    engine::Log::Error(engine::Format("There is no {0} calculation for upgrade {1}", ::NameOf(valueType), NameOf(type)));
+    engine::Log::Error(
+        engine::Format("There is no {0} calculation for upgrade {1}", ::NameOf(valueType), NameOf(type)));
     return nullptr;
 }
 
@@ -122,6 +128,10 @@ bool UpgradesService::MakeUpgrade(UpgradeType type, bool forFree) {
     }
     GetUpgradeData(type).upgradeLevel += 1;
     _upgraded.Raise();
+    // Buying an upgrade is the Introduce tutorial's step 4.
+    auto* tutorials = AllServices::Container().Single<TutorialsService>();
+    if (tutorials && tutorials->IsStepAndType(TutorialType::Introduce, 4))
+        tutorials->MoveToNextStep(false);
     return true;
 }
 
@@ -141,7 +151,8 @@ float UpgradesService::GetCurrentUpgradeAmount(UpgradeType type) {
     const UpgradeCalculationData* data = FindCalculation(type, UpgradeValueType::RealValue);
     if (!data)
         return 0;
-    return UpgradesCalculationHelper::CalculateValue(*data, GetUpgradeData(type).upgradeLevel) - data->initValue;
+    return UpgradesCalculationHelper::CalculateValue(*data, GetUpgradeData(type).upgradeLevel) -
+           data->initValue;
 }
 
 float UpgradesService::GetUpgradeLevelProgress(UpgradeType type) {
@@ -175,10 +186,22 @@ float UpgradesService::GetInitValueProgress(UpgradeType type) {
 }
 
 void UpgradesService::UpdateMassModifier() {
-    // Without an Earnings configuration the multiplier keeps its neutral 1.
-    bool configured = false;
-    for (const auto& config : dataService->MainGameConfig().upgradeConfigs)
-        configured = configured || config.upgradeType == UpgradeType::Earnings;
-    if (configured)
+    // Without an Earnings value to read the multiplier keeps its neutral 1 rather than
+    // wiping out every lift's mass.
+    const UpgradeConfig* config = nullptr;
+    for (const auto& candidate : dataService->MainGameConfig().upgradeConfigs)
+        if (candidate.upgradeType == UpgradeType::Earnings) {
+            config = &candidate;
+            break;
+        }
+    if (!config)
+        return;
+    int level = GetUpgradeData(UpgradeType::Earnings).upgradeLevel;
+    bool fromRows = level >= 1 && static_cast<int>(config->pricesAndValuesOverriders.size()) >= level;
+    bool fromFormula = std::any_of(config->calculationDatas.begin(), config->calculationDatas.end(),
+                                   [](const UpgradeCalculationData& data) {
+                                       return data.upgradeValueType == UpgradeValueType::RealValue;
+                                   });
+    if (fromRows || fromFormula)
         GlobalVariables::massModifier() = GetValue(UpgradeType::Earnings, UpgradeValueType::RealValue, 0);
 }

@@ -6,7 +6,7 @@ void AllPlayerModules::InitializeModules() {
         _modules[i]->Init();
 }
 
-void AllPlayerModules::DisposeModules() {
+void AllPlayerModules::TeardownModules() {
     for (std::size_t i = 0; i < _modules.size(); ++i)
-        _modules[i]->Dispose();
+        _modules[i]->Teardown();
 }

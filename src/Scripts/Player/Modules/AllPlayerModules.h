@@ -24,7 +24,7 @@ public:
     }
 
     void InitializeModules();
-    void DisposeModules();
+    void TeardownModules();
     std::size_t Count() const { return _modules.size(); }
 
 private:

@@ -143,7 +143,8 @@ void PlayerHeight::OnHeightStep(float value) {
     _currentHeight = value;
     if (playerController->IsBot()) {
         auto* values = playerController->PlayerAIValues();
-        const float limit = (values ? values->initHeight : 0.0f) * dataService->MainGameConfig().aiConfig.increaseHeightAmount;
+        const float limit = (values ? values->initHeight : 0.0f) *
+                            dataService->MainGameConfig().aiConfig.increaseHeightAmount;
         _currentHeight = std::min(value, limit);
     } else {
         dataService->DataHolder().lastHeight = value;

@@ -85,7 +85,8 @@ void PlayerItems::AssignItem(const PlayerSportObjectConfig* config, bool bothHan
         engine::Log::Warning("The body has no hand to hold " + chosen->playerSportObjectPrefab);
         return;
     }
-    const engine::Template* itemTemplate = engine::Engine::Instance().FindTemplate(chosen->playerSportObjectPrefab);
+    const engine::Template* itemTemplate =
+        engine::Engine::Instance().FindTemplate(chosen->playerSportObjectPrefab);
     if (!itemTemplate) {
         engine::Log::Warning("No template for the sport object " + chosen->playerSportObjectPrefab);
         return;

@@ -4,8 +4,7 @@
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 
 PlayerModule::PlayerModule(PlayerController* playerController_)
-    : playerController(playerController_),
-      playersConfig(nullptr),
+    : playerController(playerController_), playersConfig(nullptr),
       dataService(AllServices::Container().Single<StaticDataService>()) {
     if (dataService)
         playersConfig = &dataService->MainGameConfig().playersConfig;

@@ -14,7 +14,7 @@ public:
 
     virtual void Init();
     // Runs when the character's object is destroyed.
-    virtual void Dispose() {}
+    virtual void Teardown() {}
 
     PlayerController* playerController;
     PlayersConfig* playersConfig;

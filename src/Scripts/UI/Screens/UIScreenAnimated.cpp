@@ -38,6 +38,8 @@ void UIScreenAnimated::Show() {
 engine::Task<> UIScreenAnimated::FadeIn() {
     if (!_canvasGroup)
         co_return;
+    // A fade still running would fight the new one over the alpha.
+    engine::Tweens::Kill(_canvasGroup);
     _canvasGroup->SetAlpha(0);
     gameObject()->SetActive(true);
     co_await FadeTo(_canvasGroup, 1, ShowDuration()).WaitForCompletion();
@@ -46,6 +48,7 @@ engine::Task<> UIScreenAnimated::FadeIn() {
 engine::Task<> UIScreenAnimated::Hide() {
     if (!_canvasGroup)
         co_return;
+    engine::Tweens::Kill(_canvasGroup);
     co_await FadeTo(_canvasGroup, 0, HideDuration()).WaitForCompletion();
 }
 

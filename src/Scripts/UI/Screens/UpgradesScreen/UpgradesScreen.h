@@ -22,6 +22,8 @@ public:
     std::string upgradeItemPrefab;
     engine::Ref<engine::Transform> upgradeItemsHolder;
     engine::Ref<engine::Button> closeButton;
+    // Gap between stacked rows.
+    float itemsSpacing = 30;
 
     ScreenID GetScreenID() const override { return ScreenID::UpgradeScreen; }
     void Initialize() override;
@@ -33,6 +35,8 @@ public:
 private:
     void UpdateItems();
     void SpawnItems();
+    // Stacks the rows from the holder's top edge.
+    void PlaceRow(UpgradeItem* item, int index);
 
     std::vector<engine::Ref<UpgradeItem>> upgradeItems;
     UpgradesService* upgradesService = nullptr;

@@ -1,0 +1,14 @@
+#include "Scripts/MyServices/Rewards/FloatingReward.h"
+
+#include "Scripts/Configs/RewardsConfig.h"
+#include "engine/UI/Image.h"
+
+void FloatingReward::Init(const RewardContent& content) {
+    if (image)
+        image->SetSprite(content.icon);
+}
+
+void FloatingReward::DisableVisual() {
+    if (image)
+        image->SetEnabled(false);
+}

@@ -1,0 +1,77 @@
+#include "Scripts/MyServices/SportObjects/SportObjectsService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigManager.h"
+#include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "engine/Log.h"
+
+SportObjectsService::SportObjectsService(StaticDataService* dataService, CurrencyService* currencyService)
+    : _dataService(dataService), _currencyService(currencyService) {}
+
+int SportObjectsService::CurrObjectIndex() {
+    return _dataService->DataHolder().playerSportObjectsData.currObjectIndex;
+}
+
+std::vector<PlayerSportObjectConfig> SportObjectsService::GetCurrentSportObjects() {
+    const auto& all = _dataService->MainGameConfig().playersConfig.playerItemConfigs;
+    const int count = static_cast<int>(all.size());
+    const int index = std::clamp(CurrObjectIndex(), 0, count);
+    const int wanted =
+        _dataService->MainGameConfig().uiGeneralConfig.inGameScreenConfig.nextSportObjectsCount;
+    const int take = std::max(0, std::min(wanted, count - index));
+    return {all.begin() + index, all.begin() + index + take};
+}
+
+const PlayerSportObjectConfig* SportObjectsService::NextSportObject() {
+    const auto& all = _dataService->MainGameConfig().playersConfig.playerItemConfigs;
+    const int next = CurrObjectIndex() + 1;
+    if (next < 0 || next >= static_cast<int>(all.size()))
+        return nullptr;
+    return &all[static_cast<std::size_t>(next)];
+}
+
+bool SportObjectsService::BuyNewSportObject(bool withAd, const PlayerSportObjectConfig& sportObjectConfig) {
+    const PlayerSportObjectConfig* next = NextSportObject();
+    if (!next || !(*next == sportObjectConfig)) {
+        engine::Log::Warning("The sport object bought is not the next one; nothing changes");
+        return false;
+    }
+    if (!withAd) {
+        if (_currencyService->GetCurrencyAmount(CurrencyID::Money) < sportObjectConfig.price)
+            return false;
+        _currencyService->AddCurrency(CurrencyID::Money, -sportObjectConfig.price, nullptr, true);
+    }
+
+    if (!isTrackedRemote)
+        UpdateReviewData();
+    // The review prompt asks here, from appReviewMinLevel on, once it exists in the game.
+
+    auto& data = _dataService->DataHolder().playerSportObjectsData;
+    data.currObjectIndex += 1;
+    sportObjectChanged.Raise();
+
+    const int index = data.currObjectIndex;
+    if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager()) {
+        analytics->SendLevelCompleted();
+        analytics->SendLevelStart(index + 1, 0, index + 1, "Regular");
+    }
+    return true;
+}
+
+void SportObjectsService::UpdateReviewData() {
+    std::string text = std::to_string(appReviewMinLevel);
+    if (auto* remote = Ostrel::OstrelToolKit::Instance().remoteConfigManager())
+        text = remote->TryGetValue<std::string>("app_review_level", text);
+    int parsed = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+    if (ec == std::errc() && ptr == end)
+        appReviewMinLevel = parsed;
+    isTrackedRemote = true;
+}

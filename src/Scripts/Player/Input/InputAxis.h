@@ -1,0 +1,3 @@
+#pragma once
+
+enum class InputAxis : int { Horizontal = 0, Vertical = 1 };

@@ -1,0 +1,23 @@
+#include "Scripts/Sdks/NoInternetAdsLocker.h"
+
+#include "Scripts/Sdks/InternetConnectionTracker.h"
+#include "engine/GameObject.h"
+
+void NoInternetAdsLocker::OnEnable() {
+    InternetConnectionTracker* tracker = InternetConnectionTracker::Instance();
+    // Without a tracker the adverts cannot show: keep the button covered.
+    Refresh(tracker && tracker->IsInternetAvailiable());
+    _connection.Disconnect();
+    if (tracker)
+        _connection = tracker->OnInternetConnectionChanged.Connect(
+            this, [this](bool available) { Refresh(available); });
+}
+
+void NoInternetAdsLocker::OnDisable() {
+    _connection.Disconnect();
+}
+
+void NoInternetAdsLocker::Refresh(bool isInternetAvailable) {
+    if (locker)
+        locker->SetActive(!isInternetAvailable);
+}

@@ -1,0 +1,35 @@
+#include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
+
+#include "Modules/Utils/FloatToUiExtension.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Tweens/TransformTweens.h"
+#include "engine/Tweens/UITweens.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+
+engine::RectTransform* MassIncomeItem::rectTransform() const {
+    return dynamic_cast<engine::RectTransform*>(transform());
+}
+
+void MassIncomeItem::Init(float massAmount) {
+    if (massAmountText)
+        massAmountText->SetText(ToUiFormat(massAmount));
+    canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+    StartCoroutine(Animate());
+}
+
+engine::Routine MassIncomeItem::Animate() {
+    transform()->SetLocalScale(engine::Vector3::zero());
+    engine::Tweens::DOScale(transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+    co_await engine::WaitForSeconds(1);
+    engine::Tween fade = engine::Tweens::DOFade(canvasGroup.get(), 0, 0.2f);
+    engine::Tween rise;
+    if (engine::RectTransform* rect = rectTransform())
+        rise = engine::Tweens::DOAnchorPosY(
+            rect, rect->anchoredPosition().y + engine::Random::Range(20.0f, 40.0f), 0.2f);
+    co_await fade.WaitForCompletion();
+    co_await rise.WaitForCompletion();
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigValues.h"
+#include "Scripts/Player/Modules/AbstractPlayerHeight.h"
+#include "Scripts/Player/PlayerController.h"
+#include "engine/DataFiles.h"
+#include "engine/Json.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/RenderSettings.h"
+#include "engine/UI/Text.h"
+#include "game/level/LevelTestSupport.h"
+
+namespace {
+AbstractPlayerHeight* HeightOf(PlayerController* player) {
+    return player->Modules().Single<AbstractPlayerHeight>();
+}
+} // namespace
+
+TEST_F(LevelTest, SaleTurnsAllMassIntoMoneyOnceWithTheOfferedMultiplier) {
+    Currency().AddCurrency(CurrencyID::Mass, 1234);
+    Level()->ConvertPlayerMassToMoney(false);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 1234);
+    EXPECT_TRUE(HeightOf(Level()->LocalPlayer())->IsResetting());
+
+    // A second sale while the character shrinks changes nothing, even with new mass.
+    Currency().AddCurrency(CurrencyID::Mass, 10);
+    Level()->ConvertPlayerMassToMoney(true);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 1234);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 10);
+
+    game.host().AdvanceSeconds(2);
+    ASSERT_FALSE(HeightOf(Level()->LocalPlayer())->IsResetting());
+    Currency().ResetCurrencyAmount(CurrencyID::Mass);
+    Currency().AddCurrency(CurrencyID::Mass, 1234);
+    StaticData().MainGameConfig().rewardedButtonConfig.SetRewardedLevelIndex(1); // the x3 offer
+    ASSERT_EQ(StaticData().MainGameConfig().rewardedButtonConfig.GetButtonData().value, 3);
+    Level()->ConvertPlayerMassToMoney(true);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 1234 + 3702);
+}
+
+TEST_F(LevelTest, SaleWithoutMassChangesNothingAndShrinksNobody) {
+    Level()->ConvertPlayerMassToMoney(false);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
+    for (const auto& player : Level()->PlayerControllers())
+        EXPECT_FALSE(HeightOf(player.get())->IsResetting());
+}
+
+TEST_F(LevelTest, SaleMoneyIsInTheWalletWhenTheLevelIsLeftAtOnce) {
+    Currency().AddCurrency(CurrencyID::Mass, 50);
+    Level()->ConvertPlayerMassToMoney(false);
+    Screens().CloseAll();
+    game.host().engine().SendPause(true);
+    auto text = engine::DataFiles::ReadAllText("data.json");
+    ASSERT_TRUE(text.has_value());
+    float saved = -1;
+    const engine::Json savedGame = engine::Json::parse(*text);
+    for (const auto& entity : savedGame["currencyData"]["currencyEntities"])
+        if (entity["currencyID"] == static_cast<int>(CurrencyID::Money))
+            saved = entity["amount"].get<float>();
+    EXPECT_FLOAT_EQ(saved, 50);
+    game.host().engine().SendPause(false);
+}
+
+TEST(LevelManagerTicketText, PartsOfATicket) {
+    struct Case {
+        float progress;
+        const char* text;
+    };
+    const std::vector<Case> cases = {{0, "0/4"},     {0.1f, "0/4"}, {0.25f, "1/4"}, {0.3f, "0/4"},
+                                     {0.5f, "2/4"},  {0.6f, "0/4"}, {0.75f, "3/4"}, {0.8f, "0/4"},
+                                     {0.85f, "0/4"}, {0.9f, "4/4"}, {1.0f, "4/4"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelManager::TicketsText(c.progress), c.text) << c.progress;
+}
+
+TEST_F(LevelTest, FourTicketPartsMakeOneTicket) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 4; ++i) {
+        Level()->GetTicket(1);
+        game.host().AdvanceSeconds(0.6);
+        texts.push_back(Screen()->ticketsText->text());
+        game.host().AdvanceSeconds(0.3);
+    }
+    EXPECT_EQ(texts[0], "1/4");
+    EXPECT_EQ(texts[1], "2/4");
+    EXPECT_EQ(texts[2], "3/4");
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::GrabTicketProgress), 0);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), 1);
+}
+
+TEST_F(LevelTest, TicketPartsAlwaysAddAQuarterAndOverlapsNeverCountTwice) {
+    Level()->GetTicket(0);
+    game.host().AdvanceSeconds(1);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::GrabTicketProgress), 0);
+
+    Level()->GetTicket(5);
+    game.host().AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::GrabTicketProgress), 0.25f);
+
+    // Four more parts at once: five quarters are one ticket and a quarter.
+    for (int i = 0; i < 4; ++i)
+        Level()->GetTicket(1);
+    game.host().AdvanceSeconds(2);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), 1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::GrabTicketProgress), 0.25f);
+}
+
+TEST_F(LevelTest, SkyFollowsTheLocalPlayersHeight) {
+    auto sky = engine::RenderSettings::skybox();
+    ASSERT_NE(sky, nullptr);
+    const auto& config = StaticData().MainGameConfig();
+    Level()->UpdateSkybox();
+    const float height = HeightOf(Level()->LocalPlayer())->CurrentHeight();
+    const float t = engine::Mathf::InverseLerp(config.skyboxPlayerHeightBounds.x,
+                                               config.skyboxPlayerHeightBounds.y, height);
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Exponent"),
+                    config.skyboxValueBounds.x +
+                        t * (config.skyboxValueBounds.y - config.skyboxValueBounds.x));
+}
+
+TEST_F(LevelTest, CharactersAreNamedYouAndTheNicknamesInOrder) {
+    const auto& players = Level()->PlayerControllers();
+    ASSERT_GE(players.size(), 2u);
+    EXPECT_EQ(players[0]->UserData().userName, "You");
+    const auto names = StaticData().GetNickNames(static_cast<int>(players.size()));
+    for (std::size_t i = 1; i < players.size(); ++i)
+        EXPECT_EQ(players[i]->UserData().userName, names[i]);
+}
+
+TEST_F(LevelTest, AnActiveCharacterTheStoreNoLongerHasFallsBackToTheFirstBody) {
+    Data().storeData.GetStoreCategoryData(StoreCategoryType::Character).activeItemId = "character_removed";
+    const PlayerSkinConfig* skin = Level()->ChooseLocalSkin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(*skin, StaticData().MainGameConfig().playersConfig.PlayerSkinConfigs().front());
+
+    Data().storeData.GetStoreCategoryData(StoreCategoryType::Character).activeItemId = "character_3";
+    skin = Level()->ChooseLocalSkin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->prefab, "Characters/Dog");
+}
+
+TEST_F(LevelTest, InterstitialRequestsStartOnceTheRunHasSpentTheCooldownInTheLevel) {
+    const int cooldown = Ostrel::RemoteConfigValues::inters_cd();
+    ASSERT_GT(cooldown, 2);
+    // Counted over the whole run: wait until one second short of the cooldown.
+    game.host().StepUntil([&] { return LevelManager::customfirstinterstep() >= cooldown - 1; }, cooldown + 5);
+    EXPECT_EQ(Level()->InterstitialRequests(), 0);
+    game.host().AdvanceSeconds(1.05);
+    EXPECT_EQ(Level()->InterstitialRequests(), 1);
+    game.host().AdvanceSeconds(2);
+    EXPECT_EQ(Level()->InterstitialRequests(), 3);
+}

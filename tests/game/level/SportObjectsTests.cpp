@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
+#include "game/level/LevelTestSupport.h"
+
+namespace {
+const std::vector<PlayerSportObjectConfig>& Objects() {
+    return AllServices::Container()
+        .Single<StaticDataService>()
+        ->MainGameConfig()
+        .playersConfig.playerItemConfigs;
+}
+} // namespace
+
+TEST_F(LevelTest, BuyingTheNextObjectCompletesTheLevelForAnalytics) {
+    Currency().AddCurrency(CurrencyID::Money, 100);
+    int changed = 0;
+    auto connection = SportObjects().sportObjectChanged.Connect([&] { ++changed; });
+    const int startsBefore = game.CountRecords("level_start");
+
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(false, Objects()[1]));
+    connection.Disconnect();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 100 - Objects()[1].price);
+    EXPECT_EQ(game.CountRecords("level_finish"), 1);
+    EXPECT_EQ(game.CountRecords("level_start"), startsBefore + 1);
+    EXPECT_TRUE(SportObjects().isTrackedRemote);
+}
+
+TEST_F(LevelTest, PurchasesThatAreNotTheNextObjectOrUnpaidAreRefused) {
+    // Too little money.
+    EXPECT_FALSE(SportObjects().BuyNewSportObject(false, Objects()[1]));
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 0);
+
+    Currency().AddCurrency(CurrencyID::Money, 10000);
+    // Not the next object: the one lifted now, one further on.
+    EXPECT_FALSE(SportObjects().BuyNewSportObject(false, Objects()[0]));
+    EXPECT_FALSE(SportObjects().BuyNewSportObject(true, Objects()[2]));
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 0);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 10000);
+
+    // A rewarded completion that arrives twice buys one object.
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(true, Objects()[1]));
+    EXPECT_FALSE(SportObjects().BuyNewSportObject(true, Objects()[1]));
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 10000);
+
+    // Past the last object there is nothing to buy.
+    Data().playerSportObjectsData.currObjectIndex = static_cast<int>(Objects().size()) - 1;
+    EXPECT_EQ(SportObjects().NextSportObject(), nullptr);
+    EXPECT_FALSE(SportObjects().BuyNewSportObject(false, Objects().back()));
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, static_cast<int>(Objects().size()) - 1);
+    EXPECT_EQ(SportObjects().GetCurrentSportObjects().size(), 1u);
+}
+
+TEST_F(LevelTest, StaleCardBuysNothingAndLeavesTheTutorialWhereItIs) {
+    Currency().AddCurrency(CurrencyID::Money, 10000);
+    auto cards = Screen()->sportObjectsList->SpawnedItems();
+    ASSERT_GE(cards.size(), 2u);
+    const PlayerSportObjectConfig stale = cards[1]->Config();
+    Screen()->sportObjectsList->OnBuyButtonPressed(false, stale);
+    ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+    const int step = Tutorials().CurrentTutorialStep();
+    Screen()->sportObjectsList->OnBuyButtonPressed(false, stale);
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+    EXPECT_EQ(Tutorials().CurrentTutorialStep(), step);
+}
+
+TEST_F(LevelTest, CardsShowTheirRoleAndGateTheirButtons) {
+    const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(cards[0]->activeObj->activeSelf());
+    EXPECT_FALSE(cards[0]->buyObj->activeSelf());
+    EXPECT_TRUE(cards[1]->buyObj->activeSelf());
+    EXPECT_TRUE(cards[2]->nextObj->activeSelf());
+    EXPECT_FALSE(cards[2]->strengthAmountText->gameObject()->activeSelf());
+    // No advert button before the Introduce tutorial is completed, no money button without money.
+    EXPECT_FALSE(cards[1]->buyAdButton->gameObject()->activeSelf());
+    EXPECT_FALSE(cards[1]->buyMoneyButton->interactable());
+
+    Currency().AddCurrency(CurrencyID::Money, Objects()[1].price);
+    EXPECT_TRUE(cards[1]->buyMoneyButton->interactable());
+    EXPECT_TRUE(cards[1]->IsShaking());
+}
+
+TEST_F(LevelTest, AffordableCardShakesAPartOfEveryCycleAndStopsWhenMoneyRunsShort) {
+    const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+    ASSERT_GE(cards.size(), 2u);
+    SportObjectItem* card = cards[1].get();
+    Currency().AddCurrency(CurrencyID::Money, Objects()[1].price);
+    ASSERT_TRUE(card->IsShaking());
+    game.host().AdvanceSeconds(1.2);
+    EXPECT_TRUE(card->IsShaking());
+    game.host().AdvanceSeconds(0.2); // a new cycle has begun
+    EXPECT_TRUE(card->IsShaking());
+    Currency().AddCurrency(CurrencyID::Money, -Objects()[1].price);
+    game.host().AdvanceSeconds(1.4);
+    EXPECT_FALSE(card->IsShaking());
+}

@@ -1,0 +1,122 @@
+#include "Scripts/Player/Input/InputDragDetector.h"
+#include "engine/Input/TestPointer.h"
+#include "game/player/PlayerTestSupport.h"
+
+namespace {
+engine::Camera* MainCamera() {
+    return engine::Camera::main();
+}
+PlayerCamera& CameraOf(PlayerController* player) {
+    return *player->Modules().Single<PlayerCamera>();
+}
+} // namespace
+
+using PlayerCameraTest = PlayerFixture;
+
+TEST_F(PlayerCameraTest, ClipPlanesFollowTheDistance) {
+    // The camera distance is cameraDistanceModifier * height.
+    data->DataHolder().lastHeight = 10;
+    auto* small = SpawnLocal();
+    EXPECT_FLOAT_EQ(MainCamera()->nearClipPlane(), 0.1f);
+    EXPECT_GE(MainCamera()->farClipPlane(), 200);
+    engine::Object::Destroy(small->gameObject());
+    host.Step();
+    NewCamera();
+
+    // Distance 2000: the near plane is min(dist - box, dist - 1050) = 950.
+    data->DataHolder().lastHeight = 2000 / Players().cameraDistanceModifier;
+    auto* tall = SpawnLocal();
+    EXPECT_NEAR(MainCamera()->nearClipPlane(), 950, 0.1f);
+    EXPECT_GT(MainCamera()->farClipPlane(), 2000);
+    (void)tall;
+}
+
+TEST_F(PlayerCameraTest, FarPlaneHoldsDuringTheShrinkThenFollowsAgain) {
+    Players().autoLiftDelay = 1000;
+    data->DataHolder().lastHeight = 2000 / Players().cameraDistanceModifier;
+    auto* player = SpawnLocal();
+    const float farAtSale = MainCamera()->farClipPlane();
+    HeightOf(player).ResetHeight();
+    host.AdvanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(MainCamera()->farClipPlane(), farAtSale);
+    EXPECT_FLOAT_EQ(MainCamera()->nearClipPlane(), 0.1f);
+
+    ASSERT_TRUE(host.StepUntil([&] { return !HeightOf(player).IsResetting(); }, 3));
+    host.AdvanceSeconds(0.4);
+    EXPECT_TRUE(CameraOf(player).IsFarClipPlaneLocked());
+    EXPECT_FLOAT_EQ(MainCamera()->farClipPlane(), farAtSale);
+    host.AdvanceSeconds(0.2);
+    EXPECT_FALSE(CameraOf(player).IsFarClipPlaneLocked());
+    EXPECT_LT(MainCamera()->farClipPlane(), 210); // a short player again
+}
+
+TEST_F(PlayerCameraTest, PendingUnlockOutlivesNoCharacter) {
+    Players().autoLiftDelay = 1000;
+    auto* player = SpawnLocal();
+    HeightOf(player).ResetHeight();
+    ASSERT_TRUE(host.StepUntil([&] { return !HeightOf(player).IsResetting(); }, 3));
+    // The scene goes before the 0.5 s unlock is due.
+    engine::Object::Destroy(player->gameObject());
+    host.AdvanceSeconds(1);
+    SUCCEED();
+}
+
+TEST_F(PlayerCameraTest, OrbitWaitsForTheFirstTutorialAndStaysInBounds) {
+    Players().autoLiftDelay = 1000;
+    auto* player = SpawnLocal();
+    engine::TestPointer finger(host);
+    finger.Drag({100, 300}, {900, 300}, 10);
+    EXPECT_FLOAT_EQ(CameraOf(player).TargetOrbitAngleOffset(), 0);
+
+    data->DataHolder().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    finger.Drag({100, 300}, {300, 300}, 10);
+    EXPECT_GT(CameraOf(player).TargetOrbitAngleOffset(), 0);
+    for (int i = 0; i < 20; ++i)
+        finger.Drag({0, 300}, {5000, 300}, 5);
+    EXPECT_FLOAT_EQ(CameraOf(player).TargetOrbitAngleOffset(), Players().cameraOrbitAngle);
+    for (int i = 0; i < 40; ++i)
+        finger.Drag({5000, 300}, {0, 300}, 5);
+    EXPECT_FLOAT_EQ(CameraOf(player).TargetOrbitAngleOffset(), -Players().cameraOrbitAngle);
+}
+
+TEST_F(PlayerCameraTest, VerticalFirstMoveBlocksTheOrbitUntilTheNextTouch) {
+    Players().autoLiftDelay = 1000;
+    data->DataHolder().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    auto* player = SpawnLocal();
+    engine::TestPointer finger(host);
+    finger.Press({500, 500});
+    host.Step();
+    finger.Move({500, 700}); // purely vertical
+    host.Step();
+    finger.Move({900, 700});
+    host.Step(3);
+    EXPECT_FLOAT_EQ(CameraOf(player).TargetOrbitAngleOffset(), 0);
+    finger.Release();
+    host.Step();
+    finger.Drag({500, 500}, {800, 500}, 5);
+    EXPECT_GT(CameraOf(player).TargetOrbitAngleOffset(), 0);
+}
+
+TEST(MobileInputTest, CancelledTouchIsNoRelease) {
+    engine::TestHost host;
+    MobileInputService input;
+    engine::TestPointer finger(host);
+    finger.Press({10, 20});
+    host.Step();
+    EXPECT_TRUE(input.WasClicked());
+    EXPECT_EQ(input.GetInputPos(), engine::Vector2(10, 20));
+    finger.Move({30, 20});
+    host.Step();
+    EXPECT_TRUE(input.IsHold());
+    finger.Cancel();
+    host.Step();
+    EXPECT_FALSE(input.WasReleased());
+    host.Step();
+    EXPECT_EQ(input.GetInputPos(), engine::Vector2::zero());
+
+    finger.Press({10, 20});
+    host.Step();
+    finger.Release();
+    host.Step();
+    EXPECT_TRUE(input.WasReleased());
+}
