@@ -71,10 +71,7 @@ TEST(LevelPlayTest, NewGameLiftsSellsAndBuysTheSecondSportObject) {
     const float mass = Currency().GetCurrencyAmount(CurrencyID::Mass);
     ASSERT_GE(mass, price);
     EXPECT_EQ(screen->massText->text(), InGameScreen::FormatMass(mass));
-    // The lift that makes the next object affordable moves the tutorial to the sell step; that
-    // check belongs to the character's lift, so the test moves it on where the lift does not yet.
-    if (Tutorials().IsStepAndType(TutorialType::Introduce, 0))
-        Tutorials().MoveToNextStep(false);
+    // The lift that made the next object affordable moved the tutorial to the sell step.
     ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 1));
 
     // Selling turns all mass into money exactly once.

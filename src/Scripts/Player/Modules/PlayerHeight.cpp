@@ -7,6 +7,7 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/Player/Bots/PlayerAIValues.h"
 #include "Scripts/Player/ILevelManager.h"
 #include "Scripts/Player/Modules/PlayerAnimator.h"
@@ -132,6 +133,15 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
         dataService->DataHolder().playerSportObjectsData.afterResetLifts += 1;
     _isScaling = false;
     _isResetting = false;
+
+    // The introduction moves on once the lifts have paid for the second sport object.
+    if (auto* tutorials = AllServices::Container().Single<TutorialsService>()) {
+        const auto& items = dataService->MainGameConfig().playersConfig.playerItemConfigs;
+        if (items.size() > 1 && _currencyService &&
+            _currencyService->GetCurrencyAmount(CurrencyID::Mass) >= items[1].price &&
+            tutorials->IsStepAndType(TutorialType::Introduce, 0))
+            tutorials->MoveToNextStep(false);
+    }
 
     if (_manualLiftsLeft > 0)
         playerController->StartCoroutine(ScalingRoutine(playerController->GetHeightIncreaseAmount(), 0));
