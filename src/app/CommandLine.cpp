@@ -14,6 +14,19 @@ bool ParseNumber(const std::string& text, double& out) {
     out = std::strtod(text.c_str(), &end);
     return errno == 0 && end && *end == '\0' && std::isfinite(out);
 }
+
+bool ParsePoint(const std::string& text, CommandLine::Point& out) {
+    auto comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    double x = 0, y = 0;
+    if (!ParseNumber(text.substr(0, comma), x) || !ParseNumber(text.substr(comma + 1), y))
+        return false;
+    if (x < 0 || y < 0 || x > 100000 || y > 100000 || std::floor(x) != x || std::floor(y) != y)
+        return false;
+    out = {static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
 } // namespace
 
 std::string UsageText() {
@@ -24,7 +37,10 @@ std::string UsageText() {
            "  --data-dir DIR  keep the saved game and preferences in DIR\n"
            "  --offline       start with no internet connection\n"
            "  --seed N        seed of the random numbers (default 1)\n"
-           "  --fresh         start from a new saved game\n";
+           "  --fresh         start from a new saved game\n"
+           "  --seconds N     close the window by itself after N seconds\n"
+           "  --screenshot F  write the window's last frame to the BMP file F\n"
+           "  --click X,Y     click the window at X,Y (one click every half second from the first)\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -66,6 +82,33 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 return false;
             }
             out.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--seconds") {
+            std::string v;
+            double n = 0;
+            if (!value(v))
+                return false;
+            if (!ParseNumber(v, n) || n < 0 || n > 1e6) {
+                error = "--seconds takes a number of seconds from 0 to 1000000, not '" + v + "'";
+                return false;
+            }
+            out.seconds = n;
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshot))
+                return false;
+            if (out.screenshot.empty()) {
+                error = "--screenshot needs a file";
+                return false;
+            }
+        } else if (arg == "--click") {
+            std::string v;
+            if (!value(v))
+                return false;
+            CommandLine::Point p;
+            if (!ParsePoint(v, p)) {
+                error = "--click takes a window point X,Y of whole non-negative numbers, not '" + v + "'";
+                return false;
+            }
+            out.clicks.push_back(p);
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir))
                 return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -12,6 +13,14 @@ struct CommandLine {
     bool offline = false;
     std::uint32_t seed = 1;
     bool fresh = false;
+    // Windowed runs: close the window by itself after this many seconds (0: never),
+    // write the last frame to a BMP file, and press at window points (x, y).
+    double seconds = 0;
+    std::string screenshot;
+    struct Point {
+        int x = 0, y = 0;
+    };
+    std::vector<Point> clicks;
 };
 
 // False with a message for an unknown option or a bad value.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/desktop/DesktopWindow.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+    if (!cl.headless && app::DisplayAvailable())
+        return app::RunDesktop(cl);
     return app::RunHeadless(cl);
 }

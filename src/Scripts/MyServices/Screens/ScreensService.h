@@ -43,8 +43,7 @@ public:
     void CloseAll();
     void Hide(ScreenID screenID);
     void ToggleWindow(ScreenID screenID, bool status);
-    template <class T>
-    bool TryGet(ScreenID screenID, T*& screen) const {
+    template <class T> bool TryGet(ScreenID screenID, T*& screen) const {
         UIScreenAnimated* found = FindOpen(screenID);
         screen = found ? dynamic_cast<T*>(found) : nullptr;
         return screen != nullptr;
@@ -65,7 +64,8 @@ public:
 
 private:
     UIScreenAnimated* FindOpen(ScreenID screenID) const;
-    engine::Task<> CloseAsync(engine::Ref<UIScreenAnimated> screen, std::function<void()> onClosed, bool immediately);
+    engine::Task<> CloseAsync(engine::Ref<UIScreenAnimated> screen, std::function<void()> onClosed,
+                              bool immediately);
 
     StaticDataService* _staticData;
     std::vector<engine::Ref<UIScreenAnimated>> _openedWindows;

@@ -1,0 +1,23 @@
+#include "app/GameStart.h"
+
+#include "Content/GameContent.h"
+#include "app/CommandLine.h"
+#include "engine/Application.h"
+#include "engine/DataFiles.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+
+namespace app {
+
+void StartGame(engine::Engine& engine, const CommandLine& cl) {
+    if (cl.fresh) {
+        engine::DataFiles::Delete("data.json");
+        engine::PlayerPrefs::DeleteAll();
+    }
+    if (cl.offline)
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    GameContent::Register();
+    engine.LoadSceneNow(GameContent::FirstSceneName);
+}
+
+} // namespace app

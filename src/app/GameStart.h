@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+struct CommandLine;
+
+// What every front end does once its engine runs: honours --fresh and --offline,
+// registers the game's content and builds the first scene.
+void StartGame(engine::Engine& engine, const CommandLine& cl);
+
+} // namespace app
