@@ -4,6 +4,7 @@
 
 #include "Scripts/Data/Enums/CurrencyID.h"
 #include "Scripts/Data/Enums/UpgradeType.h"
+#include "Scripts/Data/Enums/UpgradeValueType.h"
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/GameBootstrapper.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
@@ -68,24 +69,32 @@ void Autoplay::Decide() {
     auto* level = engine::FindObjectOfType<LevelManager>();
     if (!currency || !sportObjects || !level)
         return;
-    if (const PlayerSportObjectConfig* next = sportObjects->NextSportObject()) {
+    const PlayerSportObjectConfig* next = sportObjects->NextSportObject();
+    auto sellIfShort = [&](float price) {
         const float money = currency->GetCurrencyAmount(CurrencyID::Money);
-        const float mass = currency->GetCurrencyAmount(CurrencyID::Mass);
-        if (money < next->price && money + mass >= next->price) {
+        if (money < price && money + currency->GetCurrencyAmount(CurrencyID::Mass) >= price) {
             level->ConvertPlayerMassToMoney(false);
             ++_sales;
         }
-        if (currency->GetCurrencyAmount(CurrencyID::Money) >= next->price) {
-            const PlayerSportObjectConfig wanted = *next;
-            if (sportObjects->BuyNewSportObject(false, wanted))
-                ++_objectsBought;
-        }
+        return currency->GetCurrencyAmount(CurrencyID::Money) >= price;
+    };
+    if (next && sellIfShort(next->price)) {
+        const PlayerSportObjectConfig wanted = *next;
+        if (sportObjects->BuyNewSportObject(false, wanted))
+            ++_objectsBought;
+        next = sportObjects->NextSportObject();
     }
-    // Spend what is left on upgrades, faster lifts first.
+    // Upgrades that cost little beside the next sport object, faster lifts first.
     if (auto* upgrades = AllServices::Container().Single<UpgradesService>())
-        for (UpgradeType type : {UpgradeType::LiftSpeed, UpgradeType::Earnings})
-            if (upgrades->MakeUpgrade(type, false))
+        for (UpgradeType type : {UpgradeType::LiftSpeed, UpgradeType::Earnings}) {
+            if (upgrades->IsMaxLevel(type))
+                continue;
+            const float cost = upgrades->GetValue(type, UpgradeValueType::Cost);
+            if (next && cost > 0.25f * next->price)
+                continue;
+            if (sellIfShort(cost) && upgrades->MakeUpgrade(type, false))
                 ++_upgradesBought;
+        }
 }
 
 std::string Autoplay::Status() const {
