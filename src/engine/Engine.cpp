@@ -1,7 +1,5 @@
 #include "engine/Engine.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -12,18 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/TypeName.h"
 
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 
 std::string TypeName(const Component* c) {
-    const char* mangled = typeid(*c).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
+    return engine::TypeName(typeid(*c));
 }
 
 double SystemWallClock() {

@@ -1,10 +1,7 @@
 #include "Scripts/Infrastructure/AllServices.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/Log.h"
+#include "engine/TypeName.h"
 
 AllServices& AllServices::Container() {
     static AllServices container;
@@ -18,11 +15,7 @@ AllServices::Slots* AllServices::CurrentSlots() {
 }
 
 std::string AllServices::NameOf(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && readable) ? readable : type.name();
-    std::free(readable);
-    return name;
+    return engine::TypeName(type);
 }
 
 void AllServices::ReportFailedRegistration(const std::type_info& type, const std::string& what) {

@@ -1,16 +1,8 @@
 #include "Scripts/Infrastructure/LoadingCurtain.h"
 
 #include "engine/GameObject.h"
-#include "engine/Tweens/Tweens.h"
+#include "engine/Tweens/UITweens.h"
 #include "engine/UI/CanvasGroup.h"
-
-namespace {
-engine::Tween Fade(engine::CanvasGroup* group, float alpha) {
-    return engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                              alpha, LoadingCurtain::FadeSeconds)
-        .SetTarget(group);
-}
-} // namespace
 
 void LoadingCurtain::Awake() {
     _curtain = gameObject()->GetComponent<engine::CanvasGroup>();
@@ -32,7 +24,7 @@ engine::Task<> LoadingCurtain::ShowAsync(bool splashType, std::function<void()> 
         transition->SetActive(!splashType);
     engine::Ref<LoadingCurtain> self(this);
     if (_curtain)
-        co_await Fade(_curtain, 1).WaitForCompletion();
+        co_await engine::Tweens::DOFade(_curtain, 1, FadeSeconds).WaitForCompletion();
     if (!self)
         co_return;
     if (callback)
@@ -49,6 +41,6 @@ void LoadingCurtain::Hide() {
 engine::Routine LoadingCurtain::HideRoutine() {
     co_await engine::WaitUntil([this] { return _showed; });
     if (_curtain)
-        co_await Fade(_curtain, 0).WaitForCompletion();
+        co_await engine::Tweens::DOFade(_curtain, 0, FadeSeconds).WaitForCompletion();
     gameObject()->SetActive(false);
 }

@@ -4,15 +4,8 @@
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "engine/Tweens/Tweens.h"
+#include "engine/Tweens/UITweens.h"
 #include "engine/UI/CanvasGroup.h"
-
-namespace {
-engine::Tween FadeTo(engine::CanvasGroup* group, float alpha, float duration) {
-    return engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                              alpha, duration)
-        .SetTarget(group);
-}
-} // namespace
 
 void UIScreenAnimated::Initialize() {
     _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
@@ -42,14 +35,14 @@ engine::Task<> UIScreenAnimated::FadeIn() {
     engine::Tweens::Kill(_canvasGroup);
     _canvasGroup->SetAlpha(0);
     gameObject()->SetActive(true);
-    co_await FadeTo(_canvasGroup, 1, ShowDuration()).WaitForCompletion();
+    co_await engine::Tweens::DOFade(_canvasGroup, 1, ShowDuration()).WaitForCompletion();
 }
 
 engine::Task<> UIScreenAnimated::Hide() {
     if (!_canvasGroup)
         co_return;
     engine::Tweens::Kill(_canvasGroup);
-    co_await FadeTo(_canvasGroup, 0, HideDuration()).WaitForCompletion();
+    co_await engine::Tweens::DOFade(_canvasGroup, 0, HideDuration()).WaitForCompletion();
 }
 
 float UIScreenAnimated::ShowDuration() const {
