@@ -34,8 +34,14 @@ CurrencyService* Currency() {
 bool Autoplay::InLevel() const {
     auto* boot = GameBootstrapper::instance();
     auto* machine = boot ? boot->GameStateMachine() : nullptr;
-    return machine && dynamic_cast<LevelState*>(machine->ActiveState()) != nullptr &&
-           engine::FindObjectOfType<LevelManager>() != nullptr;
+    return machine && dynamic_cast<LevelState*>(machine->ActiveState()) != nullptr && Level() != nullptr;
+}
+
+LevelManager* Autoplay::Level() const {
+    // The scene's manager lives until the next load; look it up again only then.
+    if (!_level)
+        _level = engine::FindObjectOfType<LevelManager>();
+    return _level.get();
 }
 
 void Autoplay::BeforeFrame() {
@@ -66,7 +72,7 @@ void Autoplay::BeforeFrame() {
 void Autoplay::Decide() {
     auto* currency = Currency();
     auto* sportObjects = AllServices::Container().Single<SportObjectsService>();
-    auto* level = engine::FindObjectOfType<LevelManager>();
+    auto* level = Level();
     if (!currency || !sportObjects || !level)
         return;
     const PlayerSportObjectConfig* next = sportObjects->NextSportObject();

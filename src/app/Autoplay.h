@@ -2,6 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Object.h"
+
+class LevelManager;
+
 namespace app {
 
 // The scripted player of a headless session: taps the play area at a human rate
@@ -24,11 +28,13 @@ public:
 
 private:
     bool InLevel() const;
+    LevelManager* Level() const;
     void Decide();
     void PrintProgress(int minute);
     std::string Status() const;
 
     std::FILE* _out;
+    mutable engine::Ref<LevelManager> _level;
     bool _fingerDown = false;
     double _nextTap = 0;
     double _nextDecision = 0;

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -11,7 +14,16 @@
 
 namespace app {
 
+namespace {
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+} // namespace
+
 int RunHeadless(const CommandLine& cl) {
+    const auto started = std::chrono::steady_clock::now();
     engine::EngineConfig config;
     config.dataDir = cl.dataDir;
     config.simulatedClock = true;
@@ -33,6 +45,8 @@ int RunHeadless(const CommandLine& cl) {
         std::printf("headless session: %.1f game minutes in scene %s, data folder %s\n",
                     engine.Clock().time / 60.0, engine::SceneManager::GetActiveScene().name().c_str(),
                     engine::Application::persistentDataPath().c_str());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::printf("took %.2f s of wall time, peak memory %.1f MB\n", took.count(), PeakMemoryMegabytes());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

@@ -248,7 +248,8 @@ void Engine::ProcessDestroys() {
         }
     _components.resize(w);
     for (Component* c : _components)
-        c->ReleaseStoppedRoutines();
+        if (!c->_routines.empty())
+            c->ReleaseStoppedRoutines();
 }
 
 void Engine::DestroyTree(GameObject* go) {

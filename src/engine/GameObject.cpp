@@ -78,10 +78,12 @@ Scene* GameObject::scene() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->parent())
-        if (!t->gameObject()->_activeSelf)
-            return false;
-    return true;
+    if (_activeCacheVersion != s_hierarchyVersion) {
+        const Transform* parent = _transform->parent();
+        _activeInHierarchyCache = _activeSelf && (!parent || parent->gameObject()->activeInHierarchy());
+        _activeCacheVersion = s_hierarchyVersion;
+    }
+    return _activeInHierarchyCache;
 }
 
 void GameObject::SetActive(bool active) {
@@ -89,6 +91,7 @@ void GameObject::SetActive(bool active) {
         return;
     bool parentActive = !_transform->_parent || _transform->_parent->gameObject()->activeInHierarchy();
     _activeSelf = active;
+    ++s_hierarchyVersion;
     if (!parentActive || !IsAlive())
         return;
     PropagateActivation(active);

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -70,6 +72,11 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    // activeInHierarchy is asked for every component every frame; the answer holds until
+    // an object is switched on or off or moved to another parent.
+    static inline std::uint64_t s_hierarchyVersion = 1;
+    mutable std::uint64_t _activeCacheVersion = 0;
+    mutable bool _activeInHierarchyCache = false;
     Scene* _scene = nullptr; // roots only; children ask their root
 };
 
@@ -86,7 +93,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : _components)
         if (IsLiveComponent(c.get()))
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = detail::ComponentCast<T>(c.get()))
                 return t;
     return nullptr;
 }
@@ -95,7 +102,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
         if (IsLiveComponent(c.get()))
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = detail::ComponentCast<T>(c.get()))
                 out.push_back(t);
     return out;
 }
@@ -124,8 +131,10 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     std::vector<T*> out;
     Walk(
         [&](GameObject* go) {
-            for (T* t : go->GetComponents<T>())
-                out.push_back(t);
+            for (const auto& c : go->_components)
+                if (IsLiveComponent(c.get()))
+                    if (auto* t = detail::ComponentCast<T>(c.get()))
+                        out.push_back(t);
         },
         includeInactive);
     return out;

@@ -135,6 +135,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         return;
 
     _parent = newParent;
+    ++GameObject::s_hierarchyVersion;
     if (newParent) {
         go->_scene = nullptr;
         newParent->_children.push_back(std::move(owned));

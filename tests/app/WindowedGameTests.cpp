@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/WindowedRun.h"
 
@@ -25,10 +26,12 @@ protected:
 };
 
 TEST_F(WindowedGameTest, PlaysAFewSecondsTakesClicksAndShowsAFrame) {
-    // Taps on the play area, below the top bar and above the bottom buttons.
-    auto run = apptest::RunWindowed(
-        {"--fresh", "--seconds", "5", "--click", "270,560", "--click", "270,560", "--click", "270,560"},
-        work);
+    // Taps on the play area, below the top bar and above the bottom buttons, from the
+    // first second on (the first ones may come while the level still loads).
+    std::vector<std::string> options = {"--fresh", "--seconds", "8"};
+    for (int i = 0; i < 12; ++i)
+        options.insert(options.end(), {"--click", "270,560"});
+    auto run = apptest::RunWindowed(options, work);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("windowed session"), std::string::npos) << run.output;
     ASSERT_TRUE(run.hasFrame) << run.output;
@@ -36,6 +39,13 @@ TEST_F(WindowedGameTest, PlaysAFewSecondsTakesClicksAndShowsAFrame) {
     EXPECT_GT(run.lastFrame.height, run.lastFrame.width); // portrait
     EXPECT_GE(run.lastFrame.DistinctColours(), 16);
     EXPECT_LT(run.lastFrame.CommonestShare(), 0.9);
+    // The clicks lifted: the mass label shows another amount than at the start.
+    const std::string::size_type line = run.output.find("mass label: ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    const std::string report = run.output.substr(line, run.output.find('\n', line) - line);
+    const auto arrow = report.find(" -> ");
+    ASSERT_NE(arrow, std::string::npos) << report;
+    EXPECT_NE(report.substr(12, arrow - 12), report.substr(arrow + 4)) << report;
     // Closing the window paused the app, which writes the saved game.
     EXPECT_TRUE(std::filesystem::exists(run.dataDir / "data.json")) << run.output;
 }

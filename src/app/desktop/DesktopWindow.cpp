@@ -17,6 +17,7 @@
 #include "app/DesktopPointer.h"
 #include "app/DesktopSession.h"
 #include "app/GameStart.h"
+#include "app/MassLabelWatch.h"
 #include "app/desktop/DesktopPainter.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -110,6 +111,7 @@ public:
         _engine.AddPhaseHook(engine::FramePhase::Draw, [this] {
             _painter.Paint(CollectDrawList(engine::Screen::width(), engine::Screen::height()));
             _painter.Present();
+            _massLabel.Sample();
         });
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start, next = start;
@@ -143,6 +145,8 @@ public:
                 code = 1;
             }
         }
+        if (_massLabel.Seen())
+            std::printf("mass label: \"%s\" -> \"%s\"\n", _massLabel.First().c_str(), _massLabel.Last().c_str());
         std::printf("windowed session: %.1f seconds in scene %s, data folder %s\n",
                     Seconds(Clock::now() - start), engine::SceneManager::GetActiveScene().name().c_str(),
                     engine::Application::persistentDataPath().c_str());
@@ -259,6 +263,7 @@ private:
     DesktopPainter _painter;
     DesktopPointer _pointer;
     DesktopSession _session;
+    MassLabelWatch _massLabel;
     std::size_t _clicksPressed = 0;
     std::size_t _clicksReleased = 0;
 };

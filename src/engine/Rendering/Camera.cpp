@@ -2,17 +2,31 @@
 
 #include <cmath>
 
-#include "engine/FindObjects.h"
+#include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
+Camera::Camera() {
+    LiveComponents<Camera>::Add(this);
+}
+
+Camera::~Camera() {
+    LiveComponents<Camera>::Remove(this);
+}
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera"))
-            return c;
-    return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : LiveComponents<Camera>::Current().Items()) {
+        if (!c->IsAlive() || !c->gameObject()->IsAlive() || !c->gameObject()->scene() ||
+            !c->isActiveAndEnabled() || !c->CompareTag("MainCamera"))
+            continue;
+        if (!first || ComesBeforeInHierarchy(c->gameObject(), first->gameObject()))
+            first = c;
+    }
+    return first;
 }
 
 float Camera::aspect() const {

@@ -9,6 +9,9 @@ namespace engine {
 // viewport points run from 0 to 1 across the screen.
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     // The first active camera whose object is tagged "MainCamera".
     static Camera* main();
 

@@ -3,11 +3,20 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/UI/RectTransform.h"
 
 namespace engine {
+
+Canvas::Canvas() {
+    LiveComponents<Canvas>::Add(this);
+}
+
+Canvas::~Canvas() {
+    LiveComponents<Canvas>::Remove(this);
+}
 
 Camera* Canvas::worldCamera() const {
     return _worldCamera.get();

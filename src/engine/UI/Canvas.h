@@ -17,6 +17,9 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // A world-space canvas sits in the scene like any object; a camera shows it.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     RenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode);
     // The camera that shows it (the front end's business; world-space canvases

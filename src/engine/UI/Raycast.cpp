@@ -1,8 +1,10 @@
 #include "engine/UI/Raycast.h"
 
 #include <algorithm>
+#include <tuple>
 
-#include "engine/FindObjects.h"
+#include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"
@@ -24,17 +26,26 @@ int ModeLayer(RenderMode mode) {
 } // namespace
 
 std::vector<Graphic*> GraphicsInDrawOrder() {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas())
-            roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-        int la = ModeLayer(a->renderMode()), lb = ModeLayer(b->renderMode());
-        return la != lb ? la < lb : a->sortingOrder() < b->sortingOrder();
+    struct Root {
+        int layer;
+        int order;
+        std::vector<std::size_t> place; // equal layers and orders keep the hierarchy's order
+        Canvas* canvas;
+    };
+    std::vector<Root> roots;
+    for (Canvas* c : LiveComponents<Canvas>::Current().Items())
+        if (c->IsAlive() && c->gameObject()->IsAlive() && c->gameObject()->scene() &&
+            c->isActiveAndEnabled() && c->isRootCanvas())
+            roots.push_back({ModeLayer(c->renderMode()), c->sortingOrder(), {}, c});
+    if (roots.size() > 1)
+        for (Root& r : roots)
+            r.place = HierarchyOrderKey(r.canvas->gameObject());
+    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        return std::tie(a.layer, a.order, a.place) < std::tie(b.layer, b.order, b.place);
     });
     std::vector<Graphic*> out;
-    for (Canvas* c : roots)
-        for (Graphic* g : c->gameObject()->GetComponentsInChildren<Graphic>())
+    for (const Root& r : roots)
+        for (Graphic* g : r.canvas->gameObject()->GetComponentsInChildren<Graphic>())
             if (g->isActiveAndEnabled())
                 out.push_back(g);
     return out;
