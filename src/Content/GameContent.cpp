@@ -15,8 +15,15 @@ void Register() {
     Templates::RegisterInGameScreen();
     Templates::RegisterTutorialHand();
     Templates::RegisterLoadingScreen();
+    Templates::RegisterToolkitTemplates();
     Templates::RegisterPlayer();
     Templates::RegisterUpgradesScreen();
+    Templates::RegisterDailyRewardTemplates();
+    Templates::RegisterFxTemplates();
+    Templates::RegisterStoreTemplates();
+    Templates::RegisterBoosterTemplates();
+    Templates::RegisterBattleTemplates();
+    Templates::RegisterRouletteTemplates();
 
     engine::SceneManager::RegisterScene(FirstSceneName, Scenes::BuildBoot);
     engine::SceneManager::RegisterScene(SceneName::levelSceneName, [](engine::Scene& scene) {

@@ -1,14 +1,19 @@
 #include "Content/Scenes/Scenes.h"
 #include "Content/UiBuilder.h"
 #include "Scripts/Data/Enums/ScreenID.h"
+#include "Scripts/Helpers/Fx/ExampleFxManager.h"
+#include "Scripts/Helpers/Fx/FXManager.h"
 #include "Scripts/Infrastructure/GameBootstrapper.h"
 #include "Scripts/Infrastructure/LoadingCurtain.h"
+#include "Scripts/MyServices/Notifications/NotificationService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/Sdks/AppRating.h"
 #include "Scripts/Sdks/InternetConnectionTracker.h"
 #include "Scripts/UI/Misc/ScreensHolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
@@ -56,23 +61,24 @@ void BuildBoot(engine::Scene&) {
     // Read by every interstitial request; it keeps itself across scene loads.
     engine::GameObject::Create("InternetConnectionTracker")->AddComponent<InternetConnectionTracker>();
 
+    // The effect pool keeps itself across scene loads.
+    auto* fx = engine::GameObject::Create("FXManager");
+    auto* fxManager = fx->AddComponent<FXManager>();
+    if (auto settings = engine::Resources::Load<FxSettings>("Configs/FxSettings"))
+        fxManager->SetFxSettings(*settings);
+    fx->AddComponent<ExampleFxManager>();
+
+    // Lives for the whole run: the app's end schedules the next invitations.
+    auto* notifications = engine::GameObject::Create("NotificationService");
+    engine::Object::DontDestroyOnLoad(notifications);
+    notifications->AddComponent<NotificationService>();
+    engine::GameObject::Create("AppRating")->AddComponent<AppRating>();
+
     auto* curtain =
         engine::Instantiate<LoadingCurtain>(*engine::Engine::Instance().FindTemplate("LoadingCurtain"));
 
     auto* boot = engine::GameObject::Create("GameBootstrapper")->AddComponent<GameBootstrapper>();
     boot->curtain = curtain;
-}
-
-void BuildStore(engine::Scene&) {
-    auto* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
-}
-
-void BuildBattle(engine::Scene&) {
-    auto* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
 }
 
 } // namespace Scenes

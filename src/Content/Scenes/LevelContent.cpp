@@ -1,8 +1,10 @@
 #include "Content/Scenes/LevelContent.h"
+#include "Content/Scenes/IngameAdsContent.h"
 
 #include <memory>
 
 #include "Scripts/Level/LevelManager.h"
+#include "Scripts/Sdks/TimeProgressionTracker.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSettings.h"
@@ -18,7 +20,7 @@ engine::GameObject* FindOrCreate(const char* name) {
 }
 } // namespace
 
-void BuildLevelContent(engine::Scene&) {
+void BuildLevelContent(engine::Scene& scene) {
     // The level's own pointer input for the screens; only the first enabled event system works.
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -31,5 +33,9 @@ void BuildLevelContent(engine::Scene&) {
     manager->localPlayerHolder = FindOrCreate("LocalPlayerHolder")->transform();
     manager->enemiesHolder = FindOrCreate("EnemiesHolder")->transform();
     manager->earthModel = earth;
+
+    BuildIngameAds(scene);
+    // Counts play minutes from the first level on; later copies remove themselves.
+    TimeProgressionTracker::CreateInstance();
 }
 } // namespace Scenes

@@ -3,6 +3,7 @@
 
 #include "Content/Templates/Templates.h"
 #include "Content/UiBuilder.h"
+#include "Scripts/BoosterPlank/BoosterPlankItem.h"
 #include "Scripts/Data/Enums/CharacterHatName.h"
 #include "Scripts/Data/Enums/SkinType.h"
 #include "Scripts/Player/Canvas/PlayerCanvas.h"
@@ -176,6 +177,7 @@ void BuildOverheadCanvas(engine::GameObject& holder, PlayerReferences& reference
     canvas->phraseImage = UiBuilder::AddImage(phrase, engine::Color::white());
     phrase->transform()->SetLocalScale(engine::Vector3::zero());
     phrase->SetActive(false);
+    canvas->boosterPlank = BuildBoosterPlankItem(canvasObject->transform());
     references.playerCanvas = canvas;
 }
 

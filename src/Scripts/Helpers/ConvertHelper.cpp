@@ -1,8 +1,11 @@
 #include "Scripts/Helpers/ConvertHelper.h"
 
+#include "Scripts/BoosterPlank/MassEarnBoosterPlankController.h"
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
+#include "Scripts/Player/PlayerController.h"
 
 namespace {
 const MainGameConfig& Config() {
@@ -28,6 +31,11 @@ float ConvertHelper::HeightToMass(float height, const PlayerController* playerCo
     float modifier = 1;
     if (auto& source = plankMassModifierSource())
         modifier = source(playerController);
+    else if (playerController)
+        if (auto* planks = playerController->Modules().Single<PlayerBoosterPlanks>())
+            if (auto* massEarn = dynamic_cast<const MassEarnBoosterPlankController*>(
+                    planks->CurrentBoosterPlankController()))
+                modifier = massEarn->MassModifier();
     return height / Players().massToHeightModifier * modifier;
 }
 

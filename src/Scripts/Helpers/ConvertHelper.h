@@ -23,8 +23,8 @@ public:
     static CurrencyID ToCurrencyID(RewardType rewardType);
     static RewardType ToRewardType(CurrencyID currencyID);
 
-    // The bonus planks tell the helper the mass modifier of a character's current plank (1
-    // when its plank does not earn mass). Until they do, every character earns with 1.
+    // Replaces the character's plank module as the source of the mass modifier (null: the
+    // module again).
     using PlankMassModifierSource = std::function<float(const PlayerController*)>;
     static void SetPlankMassModifierSource(PlankMassModifierSource source);
 

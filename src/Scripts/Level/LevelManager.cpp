@@ -11,6 +11,7 @@
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Input/InputService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Store/StoreService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
@@ -73,7 +74,8 @@ void LevelManager::Init() {
         bot->Init(nullptr, users[static_cast<std::size_t>(i + 1)]);
         _playerControllers.emplace_back(bot);
     }
-    // The equipped store items join the player once the store service exists.
+    if (auto* store = AllServices::Container().Single<StoreService>(); store && _localPlayer)
+        store->SetItemsFromData(_localPlayer.get());
 
     _skyboxMat = engine::RenderSettings::skybox();
     StartCoroutine(InterstitialTimer());
@@ -109,7 +111,11 @@ void LevelManager::SetInGameScreen(InGameScreen* screen) {
     _inGameScreen = screen;
     if (!screen)
         return;
-    const bool byTickets = GlobalVariables::StrategyForCharacterOpenAndAdShowing() == ByTicketsStrategy;
+    // The strategy the store chose at start-up, not the switch's value now.
+    auto* store = AllServices::Container().Single<StoreService>();
+    const bool byTickets = store
+                               ? store->IsByTickets()
+                               : GlobalVariables::StrategyForCharacterOpenAndAdShowing() == ByTicketsStrategy;
     const float progress =
         _currencyService ? _currencyService->GetCurrencyAmount(CurrencyID::GrabTicketProgress) : 0.0f;
     if (screen->TicketsCounter)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Scripts/BoosterPlank/AutoClickBoosterPlankController.h"
+#include "Scripts/BoosterPlank/LiftSpeedBoosterPlankController.h"
 #include "Scripts/Configs/MainGameConfig.h"
 #include "Scripts/Global/GlobalVariables.h"
 #include "Scripts/Helpers/ConvertHelper.h"
@@ -13,6 +15,8 @@
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/Modules/PlayerAnimator.h"
 #include "Scripts/Player/Modules/PlayerAutoLifting.h"
+#include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
+#include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/Modules/PlayerCamera.h"
 #include "Scripts/Player/Modules/PlayerHeight.h"
 #include "Scripts/Player/Modules/PlayerItems.h"
@@ -67,7 +71,7 @@ void PlayerController::Init(const PlayerSkinConfig* playerSkinConfig, const ::Us
     }
 
     playerModules.RegisterSingle(std::make_unique<PlayerMultipleTap>(this));
-    // The boosters module registers here once boosters exist.
+    playerModules.RegisterSingle(std::make_unique<PlayerBoosters>(this));
     playerModules.RegisterSingle(std::make_unique<PlayerHeight>(this));
     auto* autoLifting = playerModules.RegisterSingle(std::make_unique<PlayerAutoLifting>(this));
     auto* animator = playerModules.RegisterSingle(std::make_unique<PlayerAnimator>(this));
@@ -76,7 +80,7 @@ void PlayerController::Init(const PlayerSkinConfig* playerSkinConfig, const ::Us
     playerModules.RegisterSingle(std::make_unique<PlayerCamera>(this));
     playerModules.RegisterSingle(std::make_unique<PlayerUI>(this));
     playerModules.RegisterSingle(std::make_unique<PlayerVfx>(this));
-    // The bonus-plank module registers here once the planks exist.
+    playerModules.RegisterSingle(std::make_unique<PlayerBoosterPlanks>(this));
 
     if (!isBot) {
         skin->ChangeSkin(playerSkinConfig);
@@ -128,16 +132,27 @@ float PlayerController::GetHeightIncreaseAmount() {
         auto* items = playerModules.Single<PlayerItems>();
         const PlayerSportObjectConfig* held = items ? items->ActiveSportObjectConfig() : nullptr;
         mass = (held ? held->massIncome : 0.0f) * GlobalVariables::massModifier();
-        // The double-mass and double-hand boosters multiply here once boosters exist.
+        if (auto* boosters = playerModules.Single<PlayerBoosters>()) {
+            if (mass > 0 && boosters->IsBoosterActive(BoosterType::DoubleMass))
+                mass *= 2;
+            if (mass > 0 && boosters->IsBoosterActive(BoosterType::DoubleHand))
+                mass *= 2;
+        }
     }
     const float amount = ConvertHelper::MassToHeight(mass);
     return std::isfinite(amount) ? amount : 0.0f;
 }
 
 float PlayerController::GetLiftDuration() {
-    // The auto-click and lift-speed planks change these once the planks exist.
-    const int additionalLevel = 1;
-    const float multiplier = 1;
+    int additionalLevel = 1;
+    float multiplier = 1;
+    if (auto* planks = playerModules.Single<PlayerBoosterPlanks>()) {
+        BoosterPlankController* plank = planks->CurrentBoosterPlankController();
+        if (auto* autoClick = dynamic_cast<AutoClickBoosterPlankController*>(plank))
+            multiplier = autoClick->SpeedMultiplier();
+        else if (auto* liftSpeed = dynamic_cast<LiftSpeedBoosterPlankController*>(plank))
+            additionalLevel = liftSpeed->AdditionalSpeedLevel();
+    }
     float perLift = 0;
     if (upgradesService)
         perLift =

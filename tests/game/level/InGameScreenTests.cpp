@@ -59,13 +59,16 @@ TEST_F(LevelTest, ClosingAllScreensEndsEveryBindingOfTheScreen) {
     game.host().Step();
 }
 
-TEST_F(LevelTest, BattleButtonStaysHiddenBeforeTheThirdObjectAndWithoutABattle) {
+TEST_F(LevelTest, BattleButtonShowsFromTheThirdObjectUntilEveryRivalIsBeaten) {
     EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
     Data().playerSportObjectsData.currObjectIndex = 2;
     Screen()->UpdateBattleButton();
-    // The battle lobby is not in the game yet, so the button stays hidden and no tutorial begins.
+    EXPECT_TRUE(Screen()->battleButton->gameObject()->activeSelf());
+    EXPECT_EQ(Tutorials().CurrentTutorialType(), TutorialType::Battle);
+    Data().currentBattleBotIndex =
+        static_cast<int>(StaticData().MainGameConfig().battleConfig.battleEnemies().size());
+    Screen()->UpdateBattleButton();
     EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
-    EXPECT_NE(Tutorials().CurrentTutorialType(), TutorialType::Battle);
 }
 
 TEST_F(LevelTest, UpgradesBadgeCountsAffordableUpgrades) {

@@ -1,9 +1,12 @@
 #include "Scripts/Infrastructure/States/BattleState.h"
 
+#include "Scripts/Battle/BattleManager.h"
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/SceneLoader.h"
 #include "Scripts/Infrastructure/SceneName.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
+#include "engine/FindObjects.h"
 
 void BattleState::Enter() {
     _screensService = AllServices::Container().Single<ScreensService>();
@@ -15,7 +18,14 @@ void BattleState::Enter() {
     });
 }
 
-void BattleState::OnBattleSceneLoaded() {}
+void BattleState::OnBattleSceneLoaded() {
+    BattleLobbyScreen* lobby = nullptr;
+    if (_screensService && _screensService->TryGet(ScreenID::BattleLobbyScreen, lobby))
+        lobby->BattleSceneLoaded();
+    _battleManager = engine::FindObjectOfType<BattleManager>();
+    if (BattleManager* manager = _battleManager.get())
+        manager->Init();
+}
 
 void BattleState::Exit() {
     if (_screensService)

@@ -1,6 +1,8 @@
 #pragma once
 #include "Scripts/Infrastructure/States/IState.h"
+#include "engine/Object.h"
 
+class BattleManager;
 class SceneLoader;
 class ScreensService;
 
@@ -15,4 +17,5 @@ private:
     void OnBattleSceneLoaded();
     SceneLoader* _sceneLoader;
     ScreensService* _screensService = nullptr;
+    engine::Ref<BattleManager> _battleManager;
 };

@@ -9,6 +9,8 @@
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigManager.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/Sdks/AppRating.h"
+#include "Scripts/Sdks/AppsflyerCustomEvents.h"
 #include "engine/Log.h"
 
 SportObjectsService::SportObjectsService(StaticDataService* dataService, CurrencyService* currencyService)
@@ -50,11 +52,18 @@ bool SportObjectsService::BuyNewSportObject(bool withAd, const PlayerSportObject
 
     if (!isTrackedRemote)
         UpdateReviewData();
-    // The review prompt asks here, from appReviewMinLevel on, once it exists in the game.
+    // The review prompt, from appReviewMinLevel on; a scene without one skips it.
+    if (AppRating* rating = AppRating::Instance()) {
+        const int purchases = ++rating->openedSportItemsPerSession;
+        const int index = CurrObjectIndex();
+        if (index == appReviewMinLevel || (purchases >= 2 && index > appReviewMinLevel))
+            rating->RateAndReview();
+    }
 
     auto& data = _dataService->DataHolder().playerSportObjectsData;
     data.currObjectIndex += 1;
     sportObjectChanged.Raise();
+    AppsflyerCustomEvents::UpdateLevel(data.currObjectIndex);
 
     const int index = data.currObjectIndex;
     if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager()) {

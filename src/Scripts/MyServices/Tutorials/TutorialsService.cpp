@@ -4,6 +4,7 @@
 
 #include "Scripts/Configs/PrefabsConfig.h"
 #include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Tutorials/TutorialObject.h"
@@ -96,6 +97,10 @@ void TutorialsService::EndTutorial() {
     DestroyHand();
 
     if (_currentTutorialType == TutorialType::Introduce) {
+        // Timed booster offers open once the introduction is over.
+        if (auto* boosters = AllServices::Container().Single<BoostersService>())
+            if (CoroutineRunnerRef boot = FindBootObject())
+                boot->StartCoroutine(boosters->SpawnBoostersAfterTutorial());
         // Every money-bound view refreshes now that the tutorial's gates are open.
         if (auto* currency = AllServices::Container().Single<CurrencyService>())
             currency->AddCurrency(CurrencyID::Money, 0, nullptr, true);

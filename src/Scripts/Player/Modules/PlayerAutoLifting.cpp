@@ -5,6 +5,7 @@
 #include "Scripts/Player/Bots/PlayerAIValues.h"
 #include "Scripts/Player/ILevelManager.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
+#include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/Modules/PlayerUI.h"
 #include "Scripts/Player/PlayerController.h"
 #include "engine/Math.h"
@@ -34,6 +35,11 @@ void PlayerAutoLifting::LiftWaiting() {
 
 bool PlayerAutoLifting::ResetNextLiftTime(bool includingLiftDur) {
     const float now = engine::Time::time();
+    if (auto* boosters = playerController->Modules().Single<PlayerBoosters>();
+        boosters && boosters->IsBoosterActive(BoosterType::AutoClick)) {
+        _nextLiftTime = now + playerController->GetLiftDuration() + 0.1f;
+        return true;
+    }
     if (!playersConfig)
         return false;
     if (!playerController->IsBot()) {

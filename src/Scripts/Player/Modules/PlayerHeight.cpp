@@ -5,6 +5,7 @@
 #include "Scripts/Configs/MainGameConfig.h"
 #include "Scripts/Helpers/ConvertHelper.h"
 #include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
@@ -90,8 +91,11 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
     const float duration = amount > 0 ? playerController->GetLiftDuration() : 1.0f;
     float gain = amount;
     if (IsLocal() && amount > 0) {
-        // Boosters switch to the rewarded curve once they land; until then the plain one.
-        const float factor = playersConfig->heightGainCurve.Evaluate(GainCurveX());
+        // While any booster runs the lift follows the rewarded curve.
+        const auto* boosters = AllServices::Container().Single<BoostersService>();
+        const bool anyBooster = boosters && boosters->IsAnyBoosterActive();
+        const auto& curve = anyBooster ? playersConfig->rwHeightGainCurve : playersConfig->heightGainCurve;
+        const float factor = curve.Evaluate(GainCurveX());
         if (std::isfinite(factor))
             gain = factor * amount;
     }

@@ -6,6 +6,8 @@
 #include "Scripts/Helpers/GameHelper.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Player/Bots/PlayerAIValues.h"
+#include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
+#include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/Modules/PlayerSkin.h"
 #include "Scripts/Player/PlayerController.h"
 #include "Scripts/Player/PlayerReferences.h"
@@ -56,8 +58,11 @@ float PlayerItems::AdditionalScale() const {
 
 void PlayerItems::AssignItem(const PlayerSportObjectConfig* config, bool bothHands, bool resetScale) {
     GameHelper::TryClearItems(_currPlayerItems);
+    if (auto* boosters = playerController->Modules().Single<PlayerBoosters>();
+        boosters && boosters->IsBoosterActive(BoosterType::DoubleHand))
+        bothHands = true;
     // The double-hand booster and the next-object plank join here when they land.
-    const int levelModifier = 0;
+    const int levelModifier = PlayerBoosterPlanks::HeldItemLevelModifier(*playerController);
 
     std::optional<PlayerSportObjectConfig> chosen;
     if (config)

@@ -1,10 +1,15 @@
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 
+#include "OstrelToolKit/Runtime/Core/Ads/AdManager.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
 #include "Scripts/Configs/MainGameConfig.h"
 #include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/UI/Screens/BattleScreen/BattleScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
+#include "engine/GameObject.h"
 #include "engine/Rendering/Animator.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -22,6 +27,7 @@ int BoosterItem::StopTriggerId() {
 
 void BoosterItem::Init(::BoosterType type) {
     boosterType = type;
+    boostersService = AllServices::Container().Single<BoostersService>();
     if (selectButton)
         selectButton->onClick.AddListener<&BoosterItem::TryUseSkill>(this);
     if (auto* data = AllServices::Container().Single<StaticDataService>())
@@ -42,7 +48,26 @@ void BoosterItem::Init(::BoosterType type) {
 }
 
 void BoosterItem::TryUseSkill() {
-    // The boosters themselves come with the booster service; until then the bar offers nothing.
+    if (!boostersService || boostersService->IsBoosterActive(boosterType))
+        return;
+    if (auto* ads = Ostrel::OstrelToolKit::Instance().adManager()) {
+        const ::BoosterType type = boosterType;
+        ads->ShowRewardedAd(
+            BoostersService::BoosterMenuPlacement,
+            [type] {
+                if (auto* service = AllServices::Container().Single<BoostersService>())
+                    service->UseSkill(type);
+            },
+            [] {});
+    }
+    if (animator)
+        animator->SetTrigger(StopTriggerId());
+}
+
+void BoosterItem::OnUpdate() {
+    if (!bgFillImage || !boostersService || !boosterConfig || boosterConfig->duration <= 0)
+        return;
+    bgFillImage->SetFillAmount(boostersService->GetBoosterTimer(boosterType) / boosterConfig->duration);
 }
 
 void BoosterItem::OnBoosterEnded() {
@@ -50,6 +75,10 @@ void BoosterItem::OnBoosterEnded() {
         InGameScreen* screen = nullptr;
         if (screens->TryGet(ScreenID::InGameScreen, screen) && screen->GetBoosterItem(boosterType) == this)
             screen->RemoveBooster(boosterType);
+        BattleScreen* battleScreen = nullptr;
+        if (screens->TryGet(ScreenID::BattleScreen, battleScreen) &&
+            battleScreen->GetBoosterItem(boosterType) == this)
+            battleScreen->RemoveBooster(boosterType);
     }
     if (bgFillImage)
         bgFillImage->SetFillAmount(1);

@@ -9,6 +9,7 @@ class Button;
 class Image;
 class Text;
 } // namespace engine
+class BoostersService;
 struct BoosterConfig;
 
 // One button of the booster bar.
@@ -25,12 +26,16 @@ public:
     void Init(::BoosterType type);
     // Offers the booster for a rewarded advert while it does not run.
     void TryUseSkill();
+    // Fill = the share of the booster's time left.
+    void OnUpdate();
+    // Leaves the bar (and the saved list) of whichever screen holds it.
     void OnBoosterEnded();
 
     static int PlayTriggerId();
     static int StopTriggerId();
 
 private:
+    BoostersService* boostersService = nullptr;
     ::BoosterType boosterType = ::BoosterType::Unknown;
     const BoosterConfig* boosterConfig = nullptr;
 };

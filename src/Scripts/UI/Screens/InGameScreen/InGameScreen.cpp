@@ -13,11 +13,13 @@
 #include "Scripts/Infrastructure/States/BattleState.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Level/LevelManager.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/LoadingScene/LoadingSceneService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Store/StoreService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
@@ -64,6 +66,8 @@ void InGameScreen::Initialize() {
     sportObjectsService = services.Single<SportObjectsService>();
     tutorialsService = services.Single<TutorialsService>();
     upgradesService = services.Single<UpgradesService>();
+    if (auto* boosters = services.Single<BoostersService>())
+        boosters->FindInGameScreen();
 
     if (resetHeightButton)
         resetHeightButton->onClick.AddListener<&InGameScreen::OnPlainSale>(this);
@@ -137,9 +141,13 @@ void InGameScreen::UpdateNotif() {
         upgradesNotif->SetActive(canUpgrade);
     if (canUpgrade && upgradesNotifAmountText)
         upgradesNotifAmountText->SetText(engine::Format("{0:F0}", upgrades));
-    // The store's badge counts what the store service can sell once it exists.
+    int storeItems = 0;
+    auto* store = AllServices::Container().Single<StoreService>();
+    const bool canBuy = store && store->CanBuyAnything(storeItems);
     if (storeNotif)
-        storeNotif->SetActive(false);
+        storeNotif->SetActive(canBuy);
+    if (canBuy && storeNotifAmountText)
+        storeNotifAmountText->SetText(engine::Format("{0:F0}", storeItems));
 }
 
 void InGameScreen::UpdateBattleButton() {
@@ -147,15 +155,11 @@ void InGameScreen::UpdateBattleButton() {
         return;
     ::DataHolder& data = dataService->DataHolder();
     const int index = data.playerSportObjectsData.currObjectIndex;
-    // The battle opens once its lobby exists in the game; until then no tutorial points at it.
-    const bool battleExists = dataService->LoadWindow(ScreenID::BattleLobbyScreen) != nullptr;
-    if (battleExists && tutorialsService && !data.tutorialsData.IsCompleted(TutorialType::Battle) &&
-        index > 1)
+    if (tutorialsService && !data.tutorialsData.IsCompleted(TutorialType::Battle) && index > 1)
         tutorialsService->BeginTutorial(TutorialType::Battle);
     const auto enemies = static_cast<int>(dataService->MainGameConfig().battleConfig.battleEnemies().size());
     if (battleButton)
-        battleButton->gameObject()->SetActive(battleExists && data.currentBattleBotIndex < enemies &&
-                                              index > 1);
+        battleButton->gameObject()->SetActive(data.currentBattleBotIndex < enemies && index > 1);
 }
 
 void InGameScreen::OnPlainSale() {

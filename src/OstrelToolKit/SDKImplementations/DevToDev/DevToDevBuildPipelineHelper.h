@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+
+namespace Ostrel {
+
+// A build step for Android builds with DevToDev: the code shrinker must keep
+// the SDK's classes. Nothing calls it while the game runs.
+class DevToDevBuildPipelineHelper {
+public:
+    // Writes "Assets/Plugins/Android/proguard-user.txt" under the working folder.
+    static void CreateProguard();
+    // The same under `projectRoot`.
+    static void CreateProguard(const std::filesystem::path& projectRoot);
+
+    static constexpr const char* ProguardPath = "Assets/Plugins/Android/proguard-user.txt";
+};
+
+} // namespace Ostrel

@@ -1,0 +1,5 @@
+#include "Scripts/IngameAds/ClickableAd.h"
+
+void ClickableAd::OnPointerClick(engine::PointerEventData&) {
+    OnClicked.Raise();
+}

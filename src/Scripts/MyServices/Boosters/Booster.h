@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+// One booster's run: counts down while active.
+struct Booster {
+    // Seconds left.
+    float timer = 0;
+    bool isActive = false;
+    // Runs when the timer runs out.
+    std::function<void()> whenDone;
+    // Runs on every tick while active.
+    std::function<void()> onUpdate;
+};

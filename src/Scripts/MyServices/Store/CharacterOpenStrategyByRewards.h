@@ -1,0 +1,10 @@
+#pragma once
+#include "Scripts/MyServices/Store/CharacterOpenStrategy.h"
+
+// Characters open after three watched adverts.
+class CharacterOpenStrategyByRewards : public CharacterOpenStrategy {
+public:
+    using CharacterOpenStrategy::CharacterOpenStrategy;
+
+    void SetLogic() override;
+};

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "Modules/Roulette/Arrow.h"
+#include "Modules/Roulette/BaseRoulette.h"
+#include "Modules/Roulette/RouletteManager.h"
+#include "Modules/Utils/FloatToUiExtension.h"
+#include "Scripts/Data/GamePrefsKeys.h"
+#include "Scripts/Infrastructure/States/LoadLevelState.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
+#include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Player/Modules/PlayerAnimator.h"
+#include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyPlayer.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Rendering/Animator.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+#include "game/battle/BattleTestSupport.h"
+
+namespace {
+// A rival far too strong for the third sport object.
+void GiveTheRivalSportObject(int index) {
+    engine::PlayerPrefs::SetInt(GamePrefsKeys::ShouldChangeItem, 1);
+    engine::PlayerPrefs::SetInt(GamePrefsKeys::BotItemIndexForBattle, index);
+}
+
+const PlayerSportObjectConfig* HeldBy(BattlePlayerController* player) {
+    return player->Modules().Single<PlayerItems>()->ActiveSportObjectConfig();
+}
+} // namespace
+
+TEST_F(BattleTest, AWonBattleAddsTheGainMovesOnAndContinueLeaves) {
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+    EnterLobby();
+    Lobby()->fightButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_EQ(Lobby(), nullptr);
+
+    // Before the first tap the time stands and nobody lifts.
+    game.host().AdvanceSeconds(3);
+    EXPECT_EQ(Hud()->timerText->text(), "20");
+    EXPECT_TRUE(Hud()->tapToStartObj->activeSelf());
+    EXPECT_FLOAT_EQ(HeightOf(Manager()->LocalPlayer()), StartHeight());
+    EXPECT_FLOAT_EQ(HeightOf(Manager()->BotPlayer()), StartHeight());
+
+    // The first tap both lifts and starts the clock.
+    Hud()->BgButton()->Press();
+    EXPECT_TRUE(Manager()->BattleStarted());
+    EXPECT_FALSE(Hud()->tapToStartObj->activeSelf());
+    game.host().AdvanceSeconds(2);
+    EXPECT_GT(HeightOf(Manager()->LocalPlayer()), StartHeight());
+    EXPECT_NE(Hud()->timerText->text(), "20");
+
+    RunUntilResult();
+    const BattleResultScreenData* result = Result()->ScreenData();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isWin);
+    EXPECT_GT(gainAtEnd, 0);
+    EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), 100 + gainAtEnd, 1e-3);
+    EXPECT_EQ(Data().currentBattleBotIndex, 1);
+    EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You earned");
+    EXPECT_TRUE(Result()->objWin->activeSelf());
+    EXPECT_FALSE(Result()->objLose->activeSelf());
+    EXPECT_TRUE(Result()->rouletteManager->roulette->Arrow()->IsEnabled());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GamePrefsKeys::BattleEnterIndex, 1), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GamePrefsKeys::ShouldChangeItem, 0), 0);
+
+    Result()->winContinueButton->Press();
+    EXPECT_TRUE(game.StepUntilState<LevelState>(10));
+}
+
+TEST_F(BattleTest, ALostBattleTakesTheGainAndTheSkipAdvertMovesOnWithoutTakingMore) {
+    GiveTheRivalSportObject(12);
+    Currency().AddCurrency(CurrencyID::Mass, 1000);
+    EnterLobby();
+    FightToTheEnd();
+    const BattleResultScreenData* result = Result()->ScreenData();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isWin);
+    const float afterLoss = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    EXPECT_GT(gainAtEnd, 0);
+    EXPECT_NEAR(afterLoss, 1000 - gainAtEnd, 1e-3);
+    EXPECT_EQ(Data().currentBattleBotIndex, 0);
+    EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You will miss");
+    EXPECT_TRUE(Result()->objLose->activeSelf());
+    EXPECT_FALSE(Result()->objWin->activeSelf());
+    EXPECT_FALSE(Result()->rouletteManager->roulette->Arrow()->IsEnabled());
+
+    Result()->rwSkipEnemy->Press();
+    EXPECT_EQ(Data().currentBattleBotIndex, 1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), afterLoss);
+    EXPECT_TRUE(game.StepUntilState<LevelState>(10));
+}
+
+TEST_F(BattleTest, ALossNeverTakesMassBelowZero) {
+    GiveTheRivalSportObject(12);
+    EnterLobby();
+    FightToTheEnd();
+    EXPECT_FALSE(Result()->ScreenData()->isWin);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
+}
+
+TEST_F(BattleTest, RestartWithTwoItemsFightsTheSameRivalAgainAndCountsAgain) {
+    GiveTheRivalSportObject(12);
+    Currency().AddCurrency(CurrencyID::Mass, 1000);
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_FALSE(Result()->ScreenData()->isWin);
+    const float afterLoss = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    BattleResultScreen* firstResult = Result();
+    const std::size_t localUpdateHandlers = Manager()->LocalPlayer()->onUpdate.Count();
+    const std::size_t botUpdateHandlers = Manager()->BotPlayer()->onUpdate.Count();
+
+    firstResult->RestartWithBoosterButton->Press();
+    EXPECT_EQ(Result(), nullptr);
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_TRUE(Hud()->tapToStartObj->activeSelf());
+    EXPECT_FALSE(Manager()->BattleStarted());
+    EXPECT_EQ(Data().currentBattleBotIndex, 0);
+    EXPECT_TRUE(AllServices::Container().Single<BoostersService>()->IsBoosterActive(BoosterType::DoubleHand));
+    // The ended battle cleared the choice: the second battle gives the rival u - 2.
+    EXPECT_EQ(*HeldBy(Manager()->BotPlayer()),
+              StaticData().MainGameConfig().playersConfig.playerItemConfigs[0]);
+    EXPECT_FLOAT_EQ(HeightOf(Manager()->LocalPlayer()), StartHeight());
+    // The rebuilt participants keep no handler of the modules they replaced.
+    EXPECT_EQ(Manager()->LocalPlayer()->onUpdate.Count(), localUpdateHandlers);
+    EXPECT_EQ(Manager()->BotPlayer()->onUpdate.Count(), botUpdateHandlers);
+    // Two hands: the object in both, both arm layers on.
+    EXPECT_EQ(Manager()->LocalPlayer()->Modules().Single<PlayerItems>()->CurrentItems().size(), 2u);
+    EXPECT_EQ(Manager()->LocalPlayer()->Modules().Single<PlayerAnimator>()->Animator()->GetLayerWeight(2), 1);
+
+    game.host().AdvanceSeconds(2);
+    EXPECT_FLOAT_EQ(HeightOf(Manager()->BotPlayer()), StartHeight());
+    Hud()->BgButton()->Press();
+    RunUntilResult();
+    EXPECT_TRUE(Result()->ScreenData()->isWin);
+    EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), afterLoss + gainAtEnd, 1e-2);
+    EXPECT_EQ(Data().currentBattleBotIndex, 1);
+}
+
+TEST_F(BattleTest, TheRivalLiftsEveryLiftDurationAndATenthAndTheLocalPlayerAfterItsPause) {
+    EnterLobby();
+    Lobby()->fightButton->Press();
+    int botLifts = 0;
+    int localLifts = 0;
+    auto* botAnimator = Manager()->BotPlayer()->Modules().Single<PlayerAnimator>();
+    auto* localAnimator = Manager()->LocalPlayer()->Modules().Single<PlayerAnimator>();
+    engine::ScopedConnection botCount = botAnimator->onBendArm.Connect([&](float) { ++botLifts; });
+    engine::ScopedConnection localCount = localAnimator->onBendArm.Connect([&](float) { ++localLifts; });
+
+    Hud()->BgButton()->Press();
+    game.host().Step();
+    EXPECT_EQ(localLifts, 1);
+    // Taps while a lift runs do nothing.
+    Hud()->BgButton()->Press();
+    game.host().Step();
+    EXPECT_EQ(localLifts, 1);
+    game.host().AdvanceSeconds(1.3);
+    EXPECT_EQ(botLifts, 0);
+    // Rival: 1.3 s lifts every 1.4 s; local: 1 s lifts every 0.6 + 1 s.
+    game.host().AdvanceSeconds(12.0 - 1.3);
+    EXPECT_EQ(botLifts, 8);
+    EXPECT_EQ(localLifts, 8);
+}
+
+TEST_F(BattleTest, TheLobbyCoversTheLoadThenComparesAndBackingOutKeepsTheRivalsObject) {
+    ASSERT_FALSE(Data().tutorialsData.IsCompleted(TutorialType::Battle));
+    Screen()->battleButton->Press();
+    ASSERT_NE(Lobby(), nullptr);
+    EXPECT_FALSE(Lobby()->fightButton->gameObject()->activeSelf());
+    EXPECT_FALSE(Lobby()->backButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Lobby()->bgObj->activeSelf());
+    // Opening the lobby is the battle tutorial's step.
+    EXPECT_TRUE(Data().tutorialsData.IsCompleted(TutorialType::Battle));
+
+    ASSERT_TRUE(game.host().StepUntil([] { return Lobby()->fightButton->gameObject()->activeSelf(); }, 10));
+    EXPECT_TRUE(Lobby()->backButton->gameObject()->activeSelf());
+    EXPECT_FALSE(Lobby()->bgObj->activeSelf());
+
+    // The first battle ever: the rival holds sport object 1 and lifts slower.
+    const auto& config = StaticData().MainGameConfig();
+    const BattleScreensConfig& colours = config.uiGeneralConfig.battleScreensConfig;
+    EXPECT_EQ(*HeldBy(Manager()->BotPlayer()), config.playersConfig.playerItemConfigs[1]);
+    BattleLobbyPlayer* local = Lobby()->localPlayerStats.get();
+    BattleLobbyPlayer* bot = Lobby()->botStats.get();
+    EXPECT_EQ(local->massText->text(), "4");
+    EXPECT_EQ(local->massText->color(), colours.lobbyWinColor);
+    EXPECT_EQ(bot->massText->text(), "2");
+    EXPECT_EQ(bot->massText->color(), colours.lobbyLoseColor);
+    EXPECT_EQ(bot->liftDurationText->text(), "1.30s");
+    EXPECT_EQ(bot->liftDurationText->color(), colours.lobbyLoseColor);
+    EXPECT_EQ(local->liftDurationText->color(), colours.lobbyWinColor);
+    EXPECT_TRUE(local->itemIconImage->gameObject()->activeSelf());
+    EXPECT_EQ(local->itemIconImage->sprite(), config.playersConfig.playerItemConfigs[2].iconSprite);
+
+    Lobby()->backButton->Press();
+    ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+    game.host().AdvanceSeconds(1);
+    Screen()->UpdateBattleButton();
+    EnterLobby();
+    EXPECT_EQ(*HeldBy(Manager()->BotPlayer()), config.playersConfig.playerItemConfigs[1]);
+}
+
+TEST_F(BattleTest, EqualObjectsAndLiftTimesColourBothPanelsAsLosing) {
+    auto& battle = StaticData().MainGameConfig().battleConfig;
+    const float localDuration = AllServices::Container().Single<UpgradesService>()->GetValue(
+        UpgradeType::LiftSpeed, UpgradeValueType::RealValue, 0);
+    battle.battleEnemiesIP[0].liftDuration = localDuration;
+    battle.battleEnemiesNoIP[0].liftDuration = localDuration;
+    GiveTheRivalSportObject(2);
+    EnterLobby();
+    const BattleScreensConfig& colours = StaticData().MainGameConfig().uiGeneralConfig.battleScreensConfig;
+    for (BattleLobbyPlayer* panel : {Lobby()->localPlayerStats.get(), Lobby()->botStats.get()}) {
+        EXPECT_EQ(panel->massText->color(), colours.lobbyLoseColor);
+        EXPECT_EQ(panel->liftDurationText->color(), colours.lobbyLoseColor);
+    }
+}
+
+TEST_F(BattleTest, ABoosterSavedTwiceGivesOneBattleButton) {
+    Data().savedBoosters = {BoosterType::DoubleHand, BoosterType::DoubleHand};
+    EnterLobby();
+    Lobby()->fightButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    ASSERT_EQ(Hud()->BoosterItems().size(), 1u);
+    EXPECT_NE(Hud()->GetBoosterItem(BoosterType::DoubleHand), nullptr);
+    EXPECT_EQ(Hud()->GetBoosterItem(BoosterType::AutoClick), nullptr);
+    Hud()->RemoveBooster(BoosterType::DoubleHand);
+    EXPECT_TRUE(Hud()->BoosterItems().empty());
+    EXPECT_EQ(Data().savedBoosters, std::vector<BoosterType>{BoosterType::DoubleHand});
+}
+
+TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLeaves) {
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_TRUE(Result()->ScreenData()->isWin);
+    const float difference = Result()->ScreenData()->massDifference;
+    Result()->UpdateExtraMassText(2);
+    EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * 2));
+
+    // Let the arrow settle on a slice.
+    game.host().AdvanceSeconds(1.5);
+    const float boost = Result()->rouletteManager->roulette->CurrentBoost();
+    ASSERT_GT(boost, 0);
+    const float mass = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    const float height = Data().lastHeight;
+    Result()->rwCollectMass->Press();
+    EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), mass + difference * boost, 1e-2);
+    EXPECT_NEAR(Data().lastHeight, height + ConvertHelper::MassToHeight(difference * boost), 1e-4);
+    EXPECT_TRUE(game.StepUntilState<LevelState>(10));
+}
+
+TEST(BattleRivalSportObject, FollowsTheBattleCount) {
+    struct Case {
+        int u, n, roll, expected;
+    };
+    const Case cases[] = {
+        {5, 1, 0, 1},  {5, 0, 0, 1},  {5, 2, 0, 3},    {1, 2, 0, 0}, {5, 3, 0, 4},
+        {0, 3, 0, 0},  {5, 4, 0, 6},  {5, 5, 25, 4},   {0, 5, 0, 0}, {5, 6, 26, 5},
+        {5, 9, 49, 5}, {5, 5, 50, 6}, {5, 12, 100, 6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BattlePlayerController::BotItemIndex(c.u, c.n, c.roll), c.expected)
+            << "u=" << c.u << " n=" << c.n << " roll=" << c.roll;
+}

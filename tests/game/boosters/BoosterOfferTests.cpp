@@ -1,0 +1,188 @@
+#include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
+#include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "game/boosters/BoostersTestSupport.h"
+
+namespace {
+struct LevelOfferCase {
+    int objectIndex;
+    std::size_t entry;
+    bool& (*flag)();
+};
+} // namespace
+
+class BoosterOffersTest : public BoostersTest {
+protected:
+    BoosterType Entry(std::size_t i) const {
+        return Boosters().PackConfig().boosterConfigs.at(i).boosterType;
+    }
+
+    // Opens the timed offers as the end of the first tutorial does.
+    void CompleteIntroduce() {
+        Data().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+        engine::Routine routine = Boosters().SpawnBoostersAfterTutorial();
+        Screen()->StartCoroutine(std::move(routine));
+        game.host().Step();
+        ASSERT_TRUE(Boosters().CanOffering());
+    }
+
+    // The type offered by the screen that opens within the delay, answered; Unknown when none opens.
+    BoosterType TakeOffer(bool accept = false) {
+        WaitForOfferScreen();
+        BoosterOfferScreen* screen = OfferScreen();
+        if (!screen)
+            return BoosterType::Unknown;
+        const BoosterType offered = screen->ScreenData().boosterConfig.boosterType;
+        CloseScreenAndSettle(screen, accept);
+        return offered;
+    }
+};
+
+TEST_F(BoosterOffersTest, HoldingTheFifthEighthAndEleventhObjectOffersEntriesZeroOneTwoOncePerRun) {
+    ASSERT_GE(Boosters().PackConfig().boosterConfigs.size(), 3u);
+    ASSERT_FALSE(Boosters().CanOffering());
+    const LevelOfferCase cases[] = {{4, 0, &BoostersService::isLevelFourBoosterShowed},
+                                    {7, 1, &BoostersService::isLevelSevenBoosterShowed},
+                                    {10, 2, &BoostersService::isLevelTenBoosterShowed}};
+    for (const LevelOfferCase& c : cases) {
+        Data().playerSportObjectsData.currObjectIndex = c.objectIndex;
+        game.host().Step();
+        EXPECT_TRUE(c.flag()) << c.objectIndex;
+        EXPECT_FALSE(Boosters().IsOffering());
+        game.host().AdvanceSeconds(BoostersService::OfferOpenDelay - 0.5);
+        EXPECT_EQ(OfferScreen(), nullptr) << "opens only after the delay";
+        EXPECT_EQ(TakeOffer(), Entry(c.entry)) << c.objectIndex;
+        // The declined booster joins the bar anyway.
+        EXPECT_NE(Screen()->GetBoosterItem(Entry(c.entry)), nullptr);
+        // Once per run.
+        EXPECT_EQ(TakeOffer(), BoosterType::Unknown) << c.objectIndex;
+    }
+    EXPECT_FALSE(Boosters().IsAnyBoosterActive());
+}
+
+TEST_F(BoosterOffersTest, TheOfferScreenWaitsForTheAdvertCountdownToGo) {
+    Data().playerSportObjectsData.currObjectIndex = 4;
+    AdNotifier::IsShowing() = true;
+    game.host().Step();
+    game.host().AdvanceSeconds(BoostersService::OfferOpenDelay + 3);
+    EXPECT_EQ(OfferScreen(), nullptr);
+    AdNotifier::IsShowing() = false;
+    game.host().AdvanceSeconds(0.3);
+    EXPECT_NE(OfferScreen(), nullptr);
+}
+
+TEST_F(BoosterOffersTest, TimedOffersRotateThroughTheEntriesAtMostOnceAMinute) {
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    game.host().AdvanceSeconds(2);
+    EXPECT_EQ(Boosters().BoosterOfferIndex(), 0) << "no timed offers before the first tutorial ends";
+    const std::size_t count = Boosters().PackConfig().boosterConfigs.size();
+    ASSERT_EQ(count, 3u);
+    CompleteIntroduce();
+    // The first offer comes at once.
+    EXPECT_EQ(Boosters().BoosterOfferIndex(), 1);
+    double lastOffer = game.WallSeconds();
+    EXPECT_EQ(TakeOffer(), Entry(0));
+    for (std::size_t i = 1; i < 5; ++i) {
+        const int before = Boosters().BoosterOfferIndex();
+        ASSERT_TRUE(game.host().StepUntil([&] { return Boosters().BoosterOfferIndex() != before; }, 90));
+        const double gap = game.WallSeconds() - lastOffer;
+        EXPECT_GE(gap, BoostersService::TimedOfferCooldown) << "offer " << i;
+        EXPECT_LT(gap, BoostersService::TimedOfferCooldown + 0.1) << "offer " << i;
+        lastOffer = game.WallSeconds();
+        EXPECT_EQ(TakeOffer(), Entry(i % count)) << "offer " << i;
+    }
+}
+
+TEST_F(BoosterOffersTest, ALevelOfferAlsoMovesTheTimedRotationOn) {
+    CompleteIntroduce();
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    EXPECT_EQ(TakeOffer(), Entry(0)); // timed
+    EXPECT_EQ(Boosters().BoosterOfferIndex(), 1);
+    Data().playerSportObjectsData.currObjectIndex = 7;
+    EXPECT_EQ(TakeOffer(), Entry(1)); // level offer of the eighth object
+    EXPECT_EQ(Boosters().BoosterOfferIndex(), 2);
+    game.host().AdvanceSeconds(BoostersService::TimedOfferCooldown);
+    EXPECT_EQ(TakeOffer(), Entry(2)); // timed again
+}
+
+TEST_F(BoosterOffersTest, AnyClosedRewardedAdvertHoldsTheTimedOfferBackAMinute) {
+    CompleteIntroduce();
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    EXPECT_EQ(TakeOffer(), Entry(0));
+    game.host().AdvanceSeconds(40);
+    // An advert of another placement, closed without reward.
+    rewarded->completes = false;
+    Ostrel::OstrelToolKit::Instance().adManager()->ShowRewardedAd(
+        "upgrade", [] {}, [] {});
+    game.host().AdvanceSeconds(BoostersService::TimedOfferCooldown - 10);
+    EXPECT_EQ(OfferScreen(), nullptr);
+    EXPECT_FALSE(Boosters().IsOffering());
+    game.host().AdvanceSeconds(10);
+    EXPECT_EQ(TakeOffer(), Entry(1));
+}
+
+TEST_F(BoosterOffersTest, NoTimedOfferBelowTheFifthObjectOverAnotherScreenOrWhileItsBoosterRuns) {
+    CompleteIntroduce();
+    Data().playerSportObjectsData.currObjectIndex = 3;
+    EXPECT_EQ(TakeOffer(), BoosterType::Unknown);
+
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    Screens().Open(ScreenID::UpgradeScreen);
+    EXPECT_EQ(TakeOffer(), BoosterType::Unknown);
+
+    // The booster the next offer would bring is running.
+    Boosters().UseSkill(Entry(0));
+    Screens().Close(ScreenID::UpgradeScreen);
+    EXPECT_EQ(TakeOffer(), BoosterType::Unknown);
+    Boosters().OnEnded(Entry(0));
+    EXPECT_EQ(TakeOffer(), Entry(0));
+}
+
+TEST_F(BoosterOffersTest, AnAcceptedOfferRunsTheBoosterOnlyWhenTheAdvertCompletes) {
+    CompleteIntroduce();
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    rewarded->completes = false;
+    EXPECT_EQ(TakeOffer(true), Entry(0));
+    EXPECT_EQ(rewarded->CountMentioning("booster_offer"), 1);
+    EXPECT_FALSE(Boosters().IsAnyBoosterActive());
+    EXPECT_NE(Screen()->GetBoosterItem(Entry(0)), nullptr);
+
+    rewarded->completes = true;
+    game.host().AdvanceSeconds(BoostersService::TimedOfferCooldown);
+    EXPECT_EQ(TakeOffer(true), Entry(1));
+    EXPECT_TRUE(Boosters().IsBoosterActive(Entry(1)));
+    EXPECT_TRUE(LocalBoosters()->IsBoosterActive(Entry(1)));
+    EXPECT_NE(Screen()->GetBoosterItem(Entry(1)), nullptr);
+}
+
+TEST_F(BoosterOffersTest, ATapAnsweredTwiceAsksForOneAdvert) {
+    Data().playerSportObjectsData.currObjectIndex = 4;
+    game.host().Step();
+    WaitForOfferScreen();
+    BoosterOfferScreen* screen = OfferScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->acceptButton->Press();
+    screen->acceptButton->Press();
+    game.host().AdvanceSeconds(1);
+    EXPECT_EQ(rewarded->CountMentioning("booster_offer"), 1);
+    EXPECT_EQ(OfferScreen(), nullptr);
+}
+
+TEST_F(BoostersTest, TheBarButtonAsksForAnAdvertOnlyWhileItsBoosterIsIdle) {
+    Screen()->SpawnBoosters({BoosterType::AutoClick});
+    BoosterItem* item = Screen()->GetBoosterItem(BoosterType::AutoClick);
+    ASSERT_NE(item, nullptr);
+    rewarded->completes = false;
+    item->TryUseSkill();
+    EXPECT_EQ(rewarded->CountMentioning("booster_menu"), 1);
+    EXPECT_FALSE(Boosters().IsBoosterActive(BoosterType::AutoClick));
+
+    rewarded->completes = true;
+    item->TryUseSkill();
+    EXPECT_TRUE(Boosters().IsBoosterActive(BoosterType::AutoClick));
+    item->TryUseSkill();
+    EXPECT_EQ(rewarded->CountMentioning("booster_menu"), 2);
+    game.host().Step();
+    EXPECT_LT(item->bgFillImage->fillAmount(), 1);
+}

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "Scripts/MyServices/Store/InterstitialStartAnnounceView.h"
+#include "Scripts/Player/Modules/PlayerSkin.h"
+#include "Scripts/Player/Skin/CharacterHat.h"
+#include "Scripts/Player/Skin/SkinObject.h"
+#include "Scripts/Store/ScrollArea.h"
+#include "Scripts/Store/StorePlayerController.h"
+#include "Scripts/Store/SwipeButton.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/TestHost.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/PointerEventData.h"
+#include "engine/UI/Text.h"
+#include "game/store/StoreTestSupport.h"
+
+using store_test::StoreTest;
+
+namespace {
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeSelf();
+}
+
+PlayerSkin* StorePlayerSkin() {
+    auto* manager = engine::FindObjectOfType<StoreManager>();
+    return manager->storePlayerController->Modules().Single<PlayerSkin>();
+}
+SkinObject* StorePlayerBody() {
+    return StorePlayerSkin() ? StorePlayerSkin()->CurrSkinObj() : nullptr;
+}
+} // namespace
+
+class StoreScreenTest : public StoreTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_NO_FATAL_FAILURE(EnterStore());
+    }
+};
+
+TEST_F(StoreScreenTest, OpensOnTheFirstTabWhichCannotBeChosenAgain) {
+    ASSERT_FALSE(Screen()->CategoryItems().empty());
+    StoreCategoryItem* first = Screen()->CategoryItems().front().get();
+    EXPECT_EQ(Screen()->CurrentConfig, first->CategoryConfig());
+    EXPECT_EQ(Store().CurrentStoreCategory(), first->CategoryConfig()->storeCategoryType);
+    EXPECT_FALSE(first->SelectButton()->interactable());
+    EXPECT_EQ(Screen()->SingleItems().size(), first->CategoryConfig()->items.size());
+
+    // The carousel's arrows belong to the characters only.
+    Choose(StoreCategoryType::Character);
+    EXPECT_TRUE(Screen()->LeftButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Screen()->RightButton->gameObject()->activeSelf());
+    Choose(StoreCategoryType::Hat);
+    EXPECT_FALSE(Screen()->LeftButton->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen()->RightButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Tab(StoreCategoryType::Character)->SelectButton()->interactable());
+    EXPECT_FALSE(Tab(StoreCategoryType::Hat)->SelectButton()->interactable());
+    // The cells were rebuilt for the hats.
+    EXPECT_EQ(Screen()->SingleItems().size(),
+              StoreConfig().GetCategory(StoreCategoryType::Hat)->items.size());
+    EXPECT_NE(Cell("hat_1"), nullptr);
+    EXPECT_EQ(Cell("skin_1"), nullptr);
+}
+
+TEST_F(StoreScreenTest, BuyingWithMoneyTakesThePriceAndWearsTheSkin) {
+    Choose(StoreCategoryType::Skin);
+    SetMoney(500);
+    StoreItem* gold = Cell("skin_1"); // 300
+    StoreItem* ice = Cell("skin_2");  // 600
+    ASSERT_TRUE(gold && ice);
+    EXPECT_TRUE(gold->SelectButton()->interactable());
+    EXPECT_TRUE(Shown(gold->buyCashBtn));
+    EXPECT_FALSE(Shown(gold->buyAdBtn));
+    EXPECT_EQ(gold->cashPriceText->text(), "300");
+
+    gold->SelectButton()->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 200);
+    const StoreItemData& bought = Data().storeData.GetStoreItemData("skin_1");
+    EXPECT_TRUE(bought.isBoughtWithMoney && bought.Unlocked);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_1");
+    EXPECT_TRUE(Shown(gold->bgSelected));
+    EXPECT_FALSE(Shown(gold->buyCashBtn));
+    // The display character wears it.
+    SkinObject* body = StorePlayerBody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->SkinnedMesh()->material(), body->Materials[1]);
+    EXPECT_EQ(body, Carousel()->GetCurrentCharacter());
+
+    // What is left does not buy the next one: its cell is greyed and cannot be pressed.
+    EXPECT_FALSE(ice->SelectButton()->interactable());
+    EXPECT_FLOAT_EQ(ice->cashBuyImage->color().a, StoreItem::UnaffordableAlpha);
+    ice->SelectButton()->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 200);
+    EXPECT_FALSE(Data().storeData.GetStoreItemData("skin_2").isBoughtWithMoney);
+
+    // Pressing an owned cell wears it again without paying.
+    Cell("skin_0")->SelectButton()->Press();
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_0");
+    EXPECT_EQ(body->SkinnedMesh()->material(), body->Materials[0]);
+    gold->SelectButton()->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 200);
+    EXPECT_EQ(body->SkinnedMesh()->material(), body->Materials[1]);
+}
+
+TEST_F(StoreScreenTest, AnAdvertPricedItemCountsOnlyCompletedAdverts) {
+    Choose(StoreCategoryType::Hat);
+    // One hat made free for one advert, another for three.
+    Item(StoreCategoryType::Hat, "hat_3").cost = 0;
+    Item(StoreCategoryType::Hat, "hat_3").adsRequired = 1;
+    Item(StoreCategoryType::Hat, "hat_5").cost = 0;
+    Item(StoreCategoryType::Hat, "hat_5").adsRequired = 3;
+    Screen()->UpdateItems();
+    StoreItem* one = Cell("hat_3");
+    StoreItem* three = Cell("hat_5");
+    EXPECT_EQ(one->adPriceText->text(), "Free");
+    EXPECT_EQ(three->adPriceText->text(), "0/3");
+    EXPECT_TRUE(Shown(three->buyAdBtn));
+    EXPECT_FALSE(Shown(three->buyCashBtn));
+
+    // Closed before the end: nothing counts.
+    SkipEveryRewardedAdvert();
+    three->SelectButton()->Press();
+    EXPECT_EQ(skipped->shown, 1);
+    EXPECT_EQ(Data().storeData.GetStoreItemData("hat_5").adsWatched, 0);
+    EXPECT_EQ(three->adPriceText->text(), "0/3");
+
+    // Completed adverts count one each; the one that reaches the count wears the hat.
+    CompleteEveryRewardedAdvert();
+    three->SelectButton()->Press();
+    EXPECT_EQ(three->adPriceText->text(), "1/3");
+    three->SelectButton()->Press();
+    EXPECT_EQ(three->adPriceText->text(), "2/3");
+    EXPECT_NE(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_5");
+    three->SelectButton()->Press();
+    EXPECT_EQ(Data().storeData.GetStoreItemData("hat_5").adsWatched, 3);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_5");
+    EXPECT_FALSE(Shown(three->buyAdBtn));
+    CharacterHat* worn = StorePlayerSkin()->CurrentHat();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->CharacterHatName, CharacterHatName::Student);
+    EXPECT_TRUE(worn->gameObject()->activeSelf());
+
+    // The "Free" one opens with a single advert and replaces it.
+    one->SelectButton()->Press();
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_3");
+    ASSERT_NE(StorePlayerSkin()->CurrentHat(), nullptr);
+    EXPECT_EQ(StorePlayerSkin()->CurrentHat()->CharacterHatName, CharacterHatName::Chefs);
+    EXPECT_FALSE(worn->gameObject()->activeSelf());
+}
+
+TEST_F(StoreScreenTest, ExtraMoneyGrowsWithPlayTimeAndComesOnlyWithACompletedAdvert) {
+    EXPECT_FLOAT_EQ(StoreScreen::ExtraMoneyFor(0), 2000);
+    EXPECT_FLOAT_EQ(StoreScreen::ExtraMoneyFor(179.9f), 2000);
+    EXPECT_FLOAT_EQ(StoreScreen::ExtraMoneyFor(180), 4000);
+    EXPECT_FLOAT_EQ(StoreScreen::ExtraMoneyFor(600), 8000);
+
+    // The amount is fixed when the screen opens: re-enter after ten minutes of play.
+    LeaveStore();
+    Data().timer = 600;
+    ASSERT_NO_FATAL_FAILURE(EnterStore());
+    EXPECT_EQ(Screen()->extraMoneyAmountText->text(), "8K");
+    SetMoney(0);
+    SkipEveryRewardedAdvert();
+    Screen()->extraMoneyButton->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
+    CompleteEveryRewardedAdvert();
+    Data().timer = 2000; // later play time does not change the offer of this opening
+    Screen()->extraMoneyButton->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 8000);
+    EXPECT_EQ(Screen()->moneyBalanceText->text(), "8K");
+    // The cells see the new money at once.
+    Choose(StoreCategoryType::Skin);
+    EXPECT_TRUE(Cell("skin_5")->SelectButton()->interactable());  // 5000
+    EXPECT_FALSE(Cell("skin_6")->SelectButton()->interactable()); // 10000
+}
+
+TEST_F(StoreScreenTest, ExtraTicketsAddTwoOnEveryPress) {
+    const float before = Currency().GetCurrencyAmount(CurrencyID::Tickets);
+    Screen()->extraTicketsButton->Press();
+    Screen()->extraTicketsButton->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), before + 4);
+}
+
+TEST_F(StoreScreenTest, UnknownCategoryMeansTheOneChosenOnTheScreen) {
+    Choose(StoreCategoryType::Hat);
+    const AbstractStoreItemConfig& crown = Item(StoreCategoryType::Hat, "hat_2");
+    Store().SetCategoryActiveItemId(crown, StoreCategoryType::Unknown);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_2");
+    EXPECT_TRUE(Store().IsItemActive(crown, StoreCategoryType::Unknown));
+    EXPECT_TRUE(Store().IsItemActive(crown, StoreCategoryType::Hat));
+
+    Choose(StoreCategoryType::Skin);
+    EXPECT_FALSE(Store().IsItemActive(crown, StoreCategoryType::Unknown));
+    EXPECT_TRUE(Store().IsItemActive(crown, StoreCategoryType::Hat));
+
+    // Using an item with Unknown applies it as the chosen category's kind.
+    const AbstractStoreItemConfig& ice = Item(StoreCategoryType::Skin, "skin_2");
+    Store().UseItem(Store().StorePlayer(), ice, StoreCategoryType::Unknown);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_2");
+    EXPECT_EQ(StorePlayerBody()->SkinnedMesh()->material(), StorePlayerBody()->Materials[2]);
+    EXPECT_TRUE(Shown(Cell("skin_2")->bgSelected));
+}
+
+TEST_F(StoreScreenTest, ACategoryOutsideTheListIsAnError) {
+    StoreCustomLogic logic(&Store());
+    const AbstractStoreItemConfig& gold = Item(StoreCategoryType::Skin, "skin_1");
+    EXPECT_THROW(logic.UseItem(Store().StorePlayer(), gold, static_cast<StoreCategoryType>(3), false),
+                 std::out_of_range);
+    EXPECT_NO_THROW(logic.UseItem(Store().StorePlayer(), gold, StoreCategoryType::Unknown, false));
+}
+
+TEST_F(StoreScreenTest, UnderMoneyAnAdvertForACharacterOnlyCounts) {
+    Choose(StoreCategoryType::Character);
+    const AbstractStoreItemConfig& tessoran = Item(StoreCategoryType::Character, "character_1");
+    Store().StoreItemAdWatched(tessoran);
+    EXPECT_EQ(Data().storeData.GetStoreItemData("character_1").adsWatched, 1);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_0");
+    int ads = 0;
+    EXPECT_FALSE(Store().IsItemUnlocked(tessoran, ads, StoreCategoryType::Character));
+
+    // Bought with money it opens and takes the middle of the carousel.
+    SetMoney(500);
+    StoreItem* cell = Cell("character_1");
+    EXPECT_EQ(cell->cashPriceText->text(), "500");
+    EXPECT_FALSE(Shown(cell->buyForTicketsButton));
+    cell->SelectButton()->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
+    EXPECT_TRUE(Store().IsItemUnlocked(tessoran, ads, StoreCategoryType::Character));
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_1");
+    EXPECT_EQ(Carousel()->CurrentActiveIndex(), 1);
+    EXPECT_EQ(StorePlayerBody(), Carousel()->GetCurrentCharacter());
+    EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Tessoran);
+}
+
+class TicketsStoreTest : public StoreTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Boot(2));
+        ASSERT_NO_FATAL_FAILURE(EnterStore());
+        Choose(StoreCategoryType::Character);
+    }
+};
+
+TEST_F(TicketsStoreTest, ACharacterCostsTicketsAndIsBoughtWithThem) {
+    EXPECT_TRUE(Screen()->TicketsText->gameObject()->activeSelf());
+    EXPECT_TRUE(Screen()->TicketsCounter->activeSelf());
+    StoreItem* cell = Cell("character_2"); // 4 tickets
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->ticketsPriceText->text(), "4");
+    EXPECT_TRUE(Shown(cell->buyForTicketsButton));
+    EXPECT_FALSE(Shown(cell->buyAdBtn));
+    EXPECT_FALSE(Shown(cell->buyCashBtn));
+    EXPECT_FALSE(cell->SelectButton()->interactable());
+    EXPECT_FLOAT_EQ(cell->ticketsBuyImage->color().a, StoreItem::UnaffordableAlpha);
+
+    Screen()->extraTicketsButton->Press();
+    EXPECT_FALSE(cell->SelectButton()->interactable());
+    Screen()->extraTicketsButton->Press();
+    EXPECT_TRUE(cell->SelectButton()->interactable());
+    EXPECT_FLOAT_EQ(cell->ticketsBuyImage->color().a, 1);
+
+    SetMoney(123);
+    int moneyEvents = 0;
+    engine::ScopedConnection listen = Currency().CurrencyAdded().Connect(
+        [&](CurrencyID id) { moneyEvents += id == CurrencyID::Money ? 1 : 0; });
+    cell->SelectButton()->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), 0);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 123);
+    EXPECT_EQ(moneyEvents, 1); // the money price of 0 is still taken, with its event
+    EXPECT_TRUE(Data().storeData.GetStoreItemData("character_2").isBoughtWithTickets);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_2");
+    EXPECT_FALSE(Shown(cell->buyForTicketsButton));
+    EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Dorvillo);
+}
+
+class RewardsStoreTest : public StoreTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Boot(3));
+        ASSERT_NO_FATAL_FAILURE(EnterStore());
+        Choose(StoreCategoryType::Character);
+    }
+};
+
+TEST_F(RewardsStoreTest, ACharacterOpensWithItsThirdCompletedAdvert) {
+    EXPECT_FALSE(Screen()->TicketsText->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen()->TicketsCounter->activeSelf());
+    StoreItem* cell = Cell("character_3");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->adPriceText->text(), "0/3");
+    EXPECT_TRUE(Shown(cell->buyAdBtn));
+
+    SkipEveryRewardedAdvert();
+    cell->SelectButton()->Press();
+    EXPECT_EQ(skipped->shown, 1);
+    EXPECT_EQ(cell->adPriceText->text(), "0/3");
+
+    CompleteEveryRewardedAdvert();
+    cell->SelectButton()->Press();
+    cell->SelectButton()->Press();
+    EXPECT_EQ(cell->adPriceText->text(), "2/3");
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_0");
+    cell->SelectButton()->Press();
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_3");
+    EXPECT_FALSE(Shown(cell->buyAdBtn));
+    EXPECT_EQ(Carousel()->CurrentActiveIndex(), 3);
+    EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Dog);
+    // Nothing was charged.
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
+}
+
+TEST_F(TicketsStoreTest, DraggingToALockedCharacterInAnotherTabOpensNothing) {
+    Choose(StoreCategoryType::Hat);
+    const std::string hat = Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat);
+    engine::PointerEventData drag;
+    drag.delta = {-12, 0};
+    Screen()->ScrollArea->OnEndDrag(drag);
+    game->host().AdvanceSeconds(1);
+    EXPECT_EQ(Carousel()->CurrentActiveIndex(), 5);
+    // Morkest costs tickets: he shows in the middle but neither opens nor becomes active.
+    int ads = 0;
+    EXPECT_FALSE(Store().IsItemUnlocked(Item(StoreCategoryType::Character, "character_5"), ads,
+                                        StoreCategoryType::Character));
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_0");
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), hat);
+    EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Plomvart);
+}
+
+TEST(InterstitialStartAnnounceViewTest, EachPhraseChangeReplacesTheValueShownBefore) {
+    engine::TestHost host;
+    auto* go = engine::GameObject::Create("Announce");
+    auto* view = go->AddComponent<InterstitialStartAnnounceView>();
+    view->GeneralText = engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>();
+    view->GeneralText->SetText("Ad in {Value}s, {Value}s left");
+    view->ChangePhraseOn("3");
+    EXPECT_EQ(view->GeneralText->text(), "Ad in 3s, 3s left");
+    view->ChangePhraseOn("2");
+    EXPECT_EQ(view->GeneralText->text(), "Ad in 2s, 2s left");
+    EXPECT_EQ(view->PhraseToChange, "2");
+
+    view->ProgressImage = go->AddComponent<engine::Image>();
+    view->ChangeProgressViewOn(0.25f);
+    EXPECT_FLOAT_EQ(view->ProgressImage->fillAmount(), 0.25f);
+    view->Hide();
+    EXPECT_FALSE(go->activeSelf());
+    view->Show();
+    EXPECT_TRUE(go->activeSelf());
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "OstrelToolKit/Runtime/Core/RateUs/RateUsManager.h"
+#include "OstrelToolKit/Runtime/Core/RateUs/RateUsScaleAnimation.h"
+#include "OstrelToolKit/Runtime/Core/RateUs/RateUsView.h"
+#include "OstrelToolKit/Runtime/Core/RateUs/StarView.h"
+#include "OstrelToolKit/Runtime/GDPR/UserConsentUI.h"
+#include "Scripts/Infrastructure/States/LevelState.h"
+#include "e2e/GameHost.h"
+#include "engine/FindObjects.h"
+#include "engine/Input/TestPointer.h"
+#include "engine/Rendering/Screen.h"
+#include "engine/Template.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/EventSystem.h"
+#include "sdk/Review/ReviewManager.h"
+
+using e2e::GameHost;
+
+namespace {
+engine::Vector2 FreeSpot() {
+    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f};
+}
+} // namespace
+
+TEST(ToolkitTemplatesTest, TheFirstBoughtLevelOpensTheStarDialogAndFiveStarsReachTheStoreReview) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    auto& kit = Ostrel::OstrelToolKit::Instance();
+    ASSERT_EQ(engine::FindObjectOfType<Ostrel::RateUsView>(), nullptr);
+    kit.analyticsManager()->SendLevelCompleted();
+    auto* view = engine::FindObjectOfType<Ostrel::RateUsView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->_starViews.size(), 5u);
+    game.host().AdvanceSeconds(1);
+
+    // The prompt leaves the play area free: the character can still be tapped.
+    engine::TestPointer finger(game.host());
+    finger.Press(FreeSpot());
+    game.host().Step();
+    EXPECT_FALSE(engine::EventSystem::current()->IsPointerOverGameObject());
+    finger.Release();
+    game.host().Step();
+
+    view->_starViews[4]->_button->Press();
+    game.host().AdvanceSeconds(2);
+    EXPECT_TRUE(view->_starViews[4]->IsFilled());
+    view->_okButtonAnimation->GetComponent<engine::Button>()->Press();
+    game.host().AdvanceSeconds(2);
+    EXPECT_EQ(sdk::ReviewManager::ShownCount(), 1);
+    EXPECT_EQ(engine::FindObjectOfType<Ostrel::RateUsView>(), nullptr);
+}
+
+TEST(ToolkitTemplatesTest, TheDialogsCloseButtonDismissesItWithoutAReview) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    int closed = 0;
+    Ostrel::OstrelToolKit::Instance().RateUsManager()->ShowRateUs([&] { ++closed; });
+    auto* view = engine::FindObjectOfType<Ostrel::RateUsView>();
+    ASSERT_NE(view, nullptr);
+    game.host().AdvanceSeconds(1);
+    view->_starViews[1]->_button->Press();
+    game.host().AdvanceSeconds(1);
+    view->_closeButtonAnimation->GetComponent<engine::Button>()->Press();
+    game.host().AdvanceSeconds(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(engine::FindObjectOfType<Ostrel::RateUsView>(), nullptr);
+    EXPECT_EQ(sdk::ReviewManager::ShownCount(), 0);
+}
+
+TEST(ToolkitTemplatesTest, TheConsentPanelOpensItsLinkAndClosesOnContinue) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    const engine::Template* prefab = game.host().engine().FindTemplate("UserConsentUI");
+    ASSERT_NE(prefab, nullptr);
+    auto* panel = engine::Instantiate<Ostrel::UserConsentUI>(*prefab);
+    ASSERT_NE(panel, nullptr);
+    bool accepted = false;
+    panel->SetUp("https://example.com/privacy", [&] { accepted = true; });
+    panel->_privacyPolicy->Press();
+    EXPECT_EQ(game.host().engine().App().openedUrls, std::vector<std::string>{"https://example.com/privacy"});
+    panel->_continue->Press();
+    EXPECT_TRUE(accepted);
+    game.host().Step();
+    EXPECT_EQ(engine::FindObjectOfType<Ostrel::UserConsentUI>(), nullptr);
+}
