@@ -7,34 +7,68 @@
 #include "Scripts/Data/Enums/UpgradeValueType.h"
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/GameBootstrapper.h"
+#include "Scripts/Infrastructure/States/BattleState.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Level/LevelManager.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
+#include "Scripts/UI/Screens/BattleResultScreen/BattleResultScreen.h"
+#include "Scripts/UI/Screens/BattleScreen/BattleScreen.h"
+#include "Scripts/UI/Screens/BoosterOfferScreen/BoosterOfferScreen.h"
+#include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "engine/FindObjects.h"
 #include "engine/Input/InputState.h"
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/Time.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
 
 namespace app {
 namespace {
 constexpr int Finger = 0;
 constexpr double TapsPerSecond = 4.5;
+constexpr double SecondsBetweenBattles = 120;
+constexpr double SecondsBetweenBoosters = 30;
 
 CurrencyService* Currency() {
     return AllServices::Container().Single<CurrencyService>();
 }
+
+template <class TState> bool InState() {
+    auto* boot = GameBootstrapper::instance();
+    auto* machine = boot ? boot->GameStateMachine() : nullptr;
+    return machine && dynamic_cast<TState*>(machine->ActiveState()) != nullptr;
+}
+
+// The middle of a button a finger could press now.
+std::optional<engine::Vector2> PressableCentre(const engine::Button* button) {
+    if (!button || !button->isActiveAndEnabled() || !button->interactable())
+        return std::nullopt;
+    auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect)
+        return std::nullopt;
+    const engine::Rect area = rect->GetScreenRect();
+    if (area.width <= 0 || area.height <= 0)
+        return std::nullopt;
+    return area.center();
+}
 } // namespace
 
 bool Autoplay::InLevel() const {
-    auto* boot = GameBootstrapper::instance();
-    auto* machine = boot ? boot->GameStateMachine() : nullptr;
-    return machine && dynamic_cast<LevelState*>(machine->ActiveState()) != nullptr && Level() != nullptr;
+    return InState<LevelState>() && Level() != nullptr;
+}
+
+bool Autoplay::InBattle() const {
+    return InState<BattleState>();
 }
 
 LevelManager* Autoplay::Level() const {
@@ -50,13 +84,12 @@ void Autoplay::BeforeFrame() {
     if (_fingerDown) {
         input.TouchUp(Finger);
         _fingerDown = false;
-    } else if (now >= _nextTap && InLevel()) {
-        // A thumb on the middle of the play area, never quite in the same place.
-        engine::Vector2 spot{engine::Screen::width() * engine::Random::Range(0.4f, 0.6f),
-                             engine::Screen::height() * engine::Random::Range(0.5f, 0.6f)};
-        input.TouchDown(Finger, spot);
-        _fingerDown = true;
-        ++_taps;
+    } else if (now >= _nextTap) {
+        if (auto target = NextTapTarget(now)) {
+            input.TouchDown(Finger, *target);
+            _fingerDown = true;
+            ++_taps;
+        }
         _nextTap = now + (1.0 / TapsPerSecond) * engine::Random::Range(0.8f, 1.2f);
     }
     if (now >= _nextDecision) {
@@ -67,6 +100,77 @@ void Autoplay::BeforeFrame() {
     const int minute = static_cast<int>(now / 60.0);
     while (_minutesPrinted < minute)
         PrintProgress(++_minutesPrinted);
+}
+
+engine::Vector2 Autoplay::PlayAreaSpot() const {
+    // A thumb on the middle of the play area, never quite in the same place.
+    return {engine::Screen::width() * engine::Random::Range(0.4f, 0.6f),
+            engine::Screen::height() * engine::Random::Range(0.5f, 0.6f)};
+}
+
+std::optional<engine::Vector2> Autoplay::NextTapTarget(double now) {
+    auto* screens = AllServices::Container().Single<ScreensService>();
+    if (!screens)
+        return std::nullopt;
+    if (InLevel())
+        return LevelTapTarget(*screens, now);
+    if (InBattle())
+        return BattleTapTarget(*screens);
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> Autoplay::LevelTapTarget(ScreensService& screens, double now) {
+    // An offered booster is always taken.
+    BoosterOfferScreen* offer = nullptr;
+    if (screens.TryGet(ScreenID::BoosterOfferScreen, offer)) {
+        auto accept = PressableCentre(offer->acceptButton.get());
+        if (accept && !(_lastOffer == offer)) {
+            _lastOffer = offer;
+            ++_boostersUsed;
+        }
+        return accept;
+    }
+    InGameScreen* screen = nullptr;
+    if (!screens.TryGet(ScreenID::InGameScreen, screen))
+        return std::nullopt;
+    auto* boosters = AllServices::Container().Single<BoostersService>();
+    if (boosters && now - _lastBoosterUse >= SecondsBetweenBoosters)
+        for (const auto& item : screen->BoosterItems()) {
+            if (!item || boosters->IsBoosterActive(item->BoosterType()))
+                continue;
+            if (auto press = PressableCentre(item->selectButton.get())) {
+                _lastBoosterUse = now;
+                ++_boostersUsed;
+                return press;
+            }
+        }
+    if (now - _lastBattle >= SecondsBetweenBattles)
+        if (auto press = PressableCentre(screen->battleButton.get())) {
+            _lastBattle = now;
+            _battleCounted = false;
+            return press;
+        }
+    return PlayAreaSpot();
+}
+
+std::optional<engine::Vector2> Autoplay::BattleTapTarget(ScreensService& screens) {
+    BattleResultScreen* result = nullptr;
+    if (screens.TryGet(ScreenID::BattleResultScreen, result)) {
+        const bool won = result->objWin && result->objWin->activeSelf();
+        if (!_battleCounted) {
+            _battleCounted = true;
+            ++_battles;
+            _battlesWon += won ? 1 : 0;
+        }
+        return PressableCentre(won ? result->winContinueButton.get() : result->loseContinueButton.get());
+    }
+    BattleLobbyScreen* lobby = nullptr;
+    if (screens.TryGet(ScreenID::BattleLobbyScreen, lobby))
+        return PressableCentre(lobby->fightButton.get());
+    BattleScreen* fight = nullptr;
+    if (screens.TryGet(ScreenID::BattleScreen, fight))
+        return PlayAreaSpot(); // the whole screen takes the battle's taps
+    return std::nullopt;
 }
 
 void Autoplay::Decide() {
@@ -121,8 +225,12 @@ void Autoplay::PrintProgress(int minute) {
 }
 
 void Autoplay::PrintSummary() {
-    std::fprintf(_out, "summary: %s; %d taps, %d sales, %d sport objects bought, %d upgrades bought\n",
-                 Status().c_str(), _taps, _sales, _objectsBought, _upgradesBought);
+    std::fprintf(
+        _out,
+        "summary: %s; %d taps, %d sales, %d sport objects bought, %d upgrades bought, %d boosters used, "
+        "%d battles (%d won)\n",
+        Status().c_str(), _taps, _sales, _objectsBought, _upgradesBought, _boostersUsed, _battles,
+        _battlesWon);
     std::fflush(_out);
 }
 

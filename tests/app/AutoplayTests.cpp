@@ -14,6 +14,8 @@ struct Session {
     int objects;
     int taps;
     int index;
+    int battles;
+    int boosters;
 };
 
 Session Play(double minutes) {
@@ -33,7 +35,8 @@ Session Play(double minutes) {
             AllServices::Container()
                 .Single<StaticDataService>()
                 ->DataHolder()
-                .playerSportObjectsData.currObjectIndex};
+                .playerSportObjectsData.currObjectIndex,
+            player.battles(), player.boostersUsed()};
 }
 } // namespace
 
@@ -51,4 +54,12 @@ TEST(AutoplayTest, SameSeedPlaysTheSameSession) {
     Session b = Play(1);
     EXPECT_EQ(a.taps, b.taps);
     EXPECT_EQ(a.index, b.index);
+}
+
+TEST(AutoplayTest, FightsBattlesAndUsesBoostersOnceTheyAreOffered) {
+    // The battle button shows from the third sport object; boosters come with the offers.
+    Session s = Play(6);
+    EXPECT_GE(s.objects, 3);
+    EXPECT_GE(s.battles, 1);
+    EXPECT_GE(s.boosters, 1);
 }
