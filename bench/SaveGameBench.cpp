@@ -20,14 +20,22 @@ void FillSavedGame() {
     data.lastHeight = 1234.5f;
 }
 
-void BM_SaveGame(benchmark::State& state) {
-    bench::BootedGame game;
+// The game in its level with a full saved game; null (and the benchmark skipped) when
+// it does not get there.
+LocalDataService* BootWithFullSave(bench::BootedGame& game, benchmark::State& state) {
     if (!game.BootToLevel()) {
         state.SkipWithError("the game did not reach the level");
-        return;
+        return nullptr;
     }
     FillSavedGame();
-    auto* saves = AllServices::Container().Single<LocalDataService>();
+    return AllServices::Container().Single<LocalDataService>();
+}
+
+void BM_SaveGame(benchmark::State& state) {
+    bench::BootedGame game;
+    auto* saves = BootWithFullSave(game, state);
+    if (!saves)
+        return;
     for (auto _ : state)
         if (!saves->SaveDataFile())
             state.SkipWithError("the saved game was not written");
@@ -36,12 +44,9 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
     bench::BootedGame game;
-    if (!game.BootToLevel()) {
-        state.SkipWithError("the game did not reach the level");
+    auto* saves = BootWithFullSave(game, state);
+    if (!saves)
         return;
-    }
-    FillSavedGame();
-    auto* saves = AllServices::Container().Single<LocalDataService>();
     saves->SaveDataFile();
     for (auto _ : state) {
         auto loaded = saves->GetDataHolder();

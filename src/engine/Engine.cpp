@@ -52,11 +52,18 @@ Engine::~Engine() {
     }
     _scheduler.Clear();
     _hooks.clear();
-    // Systems go newest first, as they may lean on older ones.
+    // Systems go newest first, as they may lean on older ones; kept answers are void from here.
+    _systemsGoing = true;
+    _serial = NextSerial();
     for (auto it = _systemOrder.rbegin(); it != _systemOrder.rend(); ++it)
         _systems.erase(*it);
     _prefs->Save();
     g_engine = nullptr;
+}
+
+std::uint64_t Engine::NextSerial() {
+    static std::uint64_t next = 0;
+    return ++next;
 }
 
 Engine& Engine::Instance() {
@@ -89,6 +96,11 @@ void Engine::Tick(float unscaledDeltaSeconds) {
     _clock.time += _clock.deltaTime;
     _clock.wallClock = _config.simulatedClock ? _clock.wallClock + unscaledDeltaSeconds : SystemWallClock();
 
+    _ticking = true;
+    struct TickEnd {
+        bool& ticking;
+        ~TickEnd() { ticking = false; }
+    } tickEnd{_ticking};
     RunHooks(FramePhase::Input);
     RunStarts();
     RunUpdates(false);

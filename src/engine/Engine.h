@@ -66,6 +66,8 @@ public:
 
     FrameClock& Clock() { return _clock; }
     int FrameCount() const { return _clock.frameCount; }
+    // True while Tick runs a frame.
+    bool InTick() const { return _ticking; }
     void SetWallClock(double utcSeconds) { _clock.wallClock = utcSeconds; }
     bool SimulatedClock() const { return _config.simulatedClock; }
 
@@ -81,16 +83,29 @@ public:
     // Per-engine state of a subsystem (input, tweens, UI events...), made on first
     // use and freed after the scenes when the engine ends.
     template <class T> T& System() {
+        // Asked for many times a frame (the screen size, the tween list...): the last
+        // answer is kept per type, for this engine until its systems start to go.
+        struct Kept {
+            std::uint64_t serial = 0;
+            T* system = nullptr;
+        };
+        static Kept kept;
+        if (kept.serial == _serial)
+            return *kept.system;
+        T* system;
         auto it = _systems.find(std::type_index(typeid(T)));
-        if (it != _systems.end())
-            return *static_cast<T*>(it->second.get());
-        auto owned = std::shared_ptr<T>(new T());
-        T& ref = *owned;
-        _systems.emplace(std::type_index(typeid(T)), std::move(owned));
-        _systemOrder.push_back(std::type_index(typeid(T)));
-        return ref;
+        if (it != _systems.end()) {
+            system = static_cast<T*>(it->second.get());
+        } else {
+            auto owned = std::shared_ptr<T>(new T());
+            system = owned.get();
+            _systems.emplace(std::type_index(typeid(T)), std::move(owned));
+            _systemOrder.push_back(std::type_index(typeid(T)));
+        }
+        if (!_systemsGoing)
+            kept = {_serial, system};
+        return *system;
     }
-
     // Scenes and templates.
     void RegisterScene(const std::string& name, SceneManager::Builder build);
     bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
@@ -172,6 +187,11 @@ private:
     std::vector<Object*> _dying; // marked dead this frame, freed at its end
     std::vector<Component*> _constructed;
     int _constructionDepth = 0;
+    bool _ticking = false;
+    bool _systemsGoing = false;
+    // Tells this engine's kept system answers from another's; changed when systems go.
+    std::uint64_t _serial = NextSerial();
+    static std::uint64_t NextSerial();
     std::unordered_set<void*> _detached;
     std::map<FramePhase, std::vector<std::function<void()>>> _hooks;
     std::map<std::type_index, std::shared_ptr<void>> _systems;

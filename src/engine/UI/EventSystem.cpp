@@ -95,7 +95,22 @@ void EventSystem::OnDisable() {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-    return UIRaycast::RaycastTop(PointerPosition()) != nullptr;
+    return RaycastAt(PointerPosition()) != nullptr;
+}
+
+GameObject* EventSystem::RaycastAt(Vector2 position) const {
+    Engine& engine = Engine::Instance();
+    // Outside a frame (a test between steps) the scene may have changed since: ask again.
+    const bool kept = engine.InTick() && _raycastFrame == engine.FrameCount() && _raycastPoint == position &&
+                      (!_raycastHitSomething || _raycastHit);
+    if (kept)
+        return _raycastHit.get();
+    GameObject* hit = UIRaycast::RaycastTop(position);
+    _raycastFrame = engine.InTick() ? engine.FrameCount() : -1;
+    _raycastPoint = position;
+    _raycastHit = hit;
+    _raycastHitSomething = hit != nullptr;
+    return hit;
 }
 
 void EventSystem::Reset() {
@@ -143,7 +158,7 @@ void EventSystem::Process() {
 void EventSystem::Press(Vector2 position) {
     Reset();
     _tracking = true;
-    GameObject* hit = UIRaycast::RaycastTop(position);
+    GameObject* hit = RaycastAt(position);
     _pointer.pressPosition = position;
     _pointer.pointerCurrentRaycast = hit;
     _pointer.eligibleForClick = true;
@@ -173,7 +188,7 @@ void EventSystem::Move() {
 }
 
 void EventSystem::Release(Vector2 position) {
-    GameObject* hit = UIRaycast::RaycastTop(position);
+    GameObject* hit = RaycastAt(position);
     _pointer.pointerCurrentRaycast = hit;
     GameObject* click = FindHandler<IPointerClickHandler>(hit);
     GameObject* press = _pointer.pointerPress.get();

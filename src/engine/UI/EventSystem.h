@@ -33,8 +33,16 @@ private:
     void Move();
     void Release(Vector2 position);
     void Reset();
+    // The topmost graphic's object at a point. Within one frame the answer for a point is
+    // kept, so a press and the game's "is the pointer over the interface" check in the
+    // same frame cost one raycast, as on the platform.
+    GameObject* RaycastAt(Vector2 position) const;
 
     int _dragThreshold = 10;
+    mutable int _raycastFrame = -1;
+    mutable Vector2 _raycastPoint;
+    mutable Ref<GameObject> _raycastHit;
+    mutable bool _raycastHitSomething = false;
     PointerEventData _pointer;
     bool _tracking = false;
     bool _hasPosition = false;
