@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
+
+#include "Scripts/Configs/StoreCategoryConfig.h"
 
 class StaticDataService;
-struct StoreCategoryConfig;
 
 // How characters are opened, chosen once per run by "ad_and_shop": each strategy rewrites
 // the prices of the character items from the second one on.
@@ -17,6 +19,17 @@ public:
     StoreCategoryConfig* CharacterCategory() const { return _storeCategoryConfig; }
 
 protected:
+    // Runs `reprice(item, index)` on every character from the second one on; the starting
+    // character keeps its authored values.
+    template <class F> void RepriceCharacters(F&& reprice) {
+        if (!_storeCategoryConfig)
+            return;
+        auto& items = _storeCategoryConfig->items;
+        for (std::size_t i = 1; i < items.size(); ++i)
+            if (items[i])
+                reprice(*items[i], static_cast<int>(i));
+    }
+
     StaticDataService* _dataService;
     // The store's Character category; null when the configuration has none.
     StoreCategoryConfig* _storeCategoryConfig = nullptr;

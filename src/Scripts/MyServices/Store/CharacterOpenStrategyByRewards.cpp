@@ -3,15 +3,10 @@
 #include "Scripts/Configs/StoreCategoryConfig.h"
 
 void CharacterOpenStrategyByRewards::SetLogic() {
-    if (!_storeCategoryConfig)
-        return;
-    auto& items = _storeCategoryConfig->items;
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        if (!items[i])
-            continue;
-        items[i]->cost = 0;
-        items[i]->adsRequired = 3;
-        items[i]->ticketsRequired = true;
-        items[i]->ticketsCost = 0;
-    }
+    RepriceCharacters([](AbstractStoreItemConfig& item, int) {
+        item.cost = 0;
+        item.adsRequired = 3;
+        item.ticketsRequired = true;
+        item.ticketsCost = 0;
+    });
 }

@@ -8,15 +8,10 @@ int CharacterOpenStrategyByTickets::TicketPrice(int index) const {
 }
 
 void CharacterOpenStrategyByTickets::SetLogic() {
-    if (!_storeCategoryConfig)
-        return;
-    auto& items = _storeCategoryConfig->items;
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        if (!items[i])
-            continue;
-        items[i]->cost = 0;
-        items[i]->adsRequired = 0;
-        items[i]->ticketsRequired = true;
-        items[i]->ticketsCost = TicketPrice(static_cast<int>(i));
-    }
+    RepriceCharacters([this](AbstractStoreItemConfig& item, int index) {
+        item.cost = 0;
+        item.adsRequired = 0;
+        item.ticketsRequired = true;
+        item.ticketsCost = TicketPrice(index);
+    });
 }
