@@ -225,6 +225,10 @@ void Autoplay::PrintProgress(int minute) {
 }
 
 void Autoplay::PrintSummary() {
+    // The last minute ends with the last frame; frame times add up to a hair under it.
+    const int minute = static_cast<int>((engine::Time::timeAsDouble() + 1e-3) / 60.0);
+    while (_minutesPrinted < minute)
+        PrintProgress(++_minutesPrinted);
     std::fprintf(
         _out,
         "summary: %s; %d taps, %d sales, %d sport objects bought, %d upgrades bought, %d boosters used, "
