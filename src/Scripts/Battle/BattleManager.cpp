@@ -188,12 +188,7 @@ void BattleManager::EndBattle(bool win, float massDifference) {
 }
 
 void BattleManager::RestartWithTwoItems() {
-    if (_screensService)
-        _screensService->Close(ScreenID::BattleResultScreen);
-    _battleEnded = false;
-    _battleStarted = false;
-    Init();
-    EnterBattle();
+    RestartBattle();
     if (_boostersService)
         _boostersService->UseSkill(BoosterType::DoubleHand);
 }

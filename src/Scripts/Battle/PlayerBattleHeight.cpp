@@ -51,12 +51,5 @@ void PlayerBattleHeight::OnHeightStep(float value) {
     if (!std::isfinite(value))
         return;
     _currentHeight = value;
-    if (auto* references = playerController->PlayerReferences(); references && references->skinHolder)
-        references->skinHolder->SetLocalScale(engine::Vector3::one() * Scale());
-    if (auto* items = playerController->Modules().Single<PlayerItems>())
-        items->UpdateSportObjectsScale();
-    if (auto* skin = playerController->Modules().Single<PlayerSkin>())
-        skin->UpdateSkinMuscularity(false);
-    playerController->UpdateShadow();
-    RaiseHeightAdded();
+    ApplyHeightStep();
 }

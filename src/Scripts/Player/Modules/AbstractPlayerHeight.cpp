@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/Player/Modules/PlayerSkin.h"
+#include "Scripts/Player/PlayerController.h"
+#include "Scripts/Player/PlayerReferences.h"
+#include "engine/Transform.h"
+
 void AbstractPlayerHeight::Init() {
     PlayerModule::Init();
     _heightAdded = std::make_unique<engine::Event<>>();
@@ -28,4 +34,15 @@ void AbstractPlayerHeight::RaiseHeightAdded() const {
 void AbstractPlayerHeight::RaiseOneTimeHeightAdded() const {
     if (_oneTimeHeightAdded)
         _oneTimeHeightAdded->Raise();
+}
+
+void AbstractPlayerHeight::ApplyHeightStep() const {
+    if (auto* references = playerController->PlayerReferences(); references && references->skinHolder)
+        references->skinHolder->SetLocalScale(engine::Vector3::one() * Scale());
+    if (auto* items = playerController->Modules().Single<PlayerItems>())
+        items->UpdateSportObjectsScale();
+    if (auto* skin = playerController->Modules().Single<PlayerSkin>())
+        skin->UpdateSkinMuscularity(false);
+    playerController->UpdateShadow();
+    RaiseHeightAdded();
 }

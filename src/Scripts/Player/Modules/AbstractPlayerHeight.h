@@ -27,6 +27,8 @@ public:
     bool HasEvents() const { return _heightAdded != nullptr; }
 
 protected:
+    // Follows a height step: body scale, held objects, muscles and shadow, then heightAdded.
+    void ApplyHeightStep() const;
     void RaiseHeightAdded() const;
     void RaiseOneTimeHeightAdded() const;
 

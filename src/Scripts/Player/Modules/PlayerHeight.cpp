@@ -165,15 +165,7 @@ void PlayerHeight::OnHeightStep(float value) {
         if (ILevelManager* level = playerController->LevelManager())
             level->UpdateSkybox();
     }
-    auto* references = playerController->PlayerReferences();
-    if (references && references->skinHolder)
-        references->skinHolder->SetLocalScale(engine::Vector3::one() * Scale());
-    if (auto* items = playerController->Modules().Single<PlayerItems>())
-        items->UpdateSportObjectsScale();
-    if (auto* skin = playerController->Modules().Single<PlayerSkin>())
-        skin->UpdateSkinMuscularity(false);
-    playerController->UpdateShadow();
-    RaiseHeightAdded();
+    ApplyHeightStep();
 }
 
 void PlayerHeight::ResetHeight() {
