@@ -1,9 +1,10 @@
 #include "GameBench.h"
 
-#include "Content/GameContent.h"
 #include "Scripts/Infrastructure/GameBootstrapper.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
+#include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "engine/Application.h"
 
 namespace bench {
@@ -18,8 +19,7 @@ bool BootedGame::InLevel() const {
 
 bool BootedGame::BootToLevel(double maxSeconds) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    GameContent::Register();
-    _host->engine().LoadSceneNow(GameContent::FirstSceneName);
+    app::StartGame(_host->engine(), app::CommandLine{});
     return _host->StepUntil([this] { return InLevel(); }, maxSeconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -26,6 +27,10 @@ std::vector<std::size_t> HierarchyOrderKey(const GameObject* go) {
     path.push_back(rank);
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+bool IsFoundInScenes(const Component* c) {
+    return c->IsAlive() && c->gameObject()->IsAlive() && c->gameObject()->scene() && c->isActiveAndEnabled();
 }
 
 bool ComesBeforeInHierarchy(const GameObject* a, const GameObject* b) {

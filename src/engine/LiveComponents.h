@@ -28,4 +28,8 @@ private:
 std::vector<std::size_t> HierarchyOrderKey(const GameObject* go);
 bool ComesBeforeInHierarchy(const GameObject* a, const GameObject* b);
 
+// Whether a kept component counts for lookups now: alive, on an object of a loaded scene,
+// active and enabled (what a walk of the scenes would have found).
+bool IsFoundInScenes(const Component* c);
+
 } // namespace engine

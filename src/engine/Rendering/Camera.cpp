@@ -20,8 +20,7 @@ Camera::~Camera() {
 Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* c : LiveComponents<Camera>::Current().Items()) {
-        if (!c->IsAlive() || !c->gameObject()->IsAlive() || !c->gameObject()->scene() ||
-            !c->isActiveAndEnabled() || !c->CompareTag("MainCamera"))
+        if (!IsFoundInScenes(c) || !c->CompareTag("MainCamera"))
             continue;
         if (!first || ComesBeforeInHierarchy(c->gameObject(), first->gameObject()))
             first = c;

@@ -34,8 +34,7 @@ std::vector<Graphic*> GraphicsInDrawOrder() {
     };
     std::vector<Root> roots;
     for (Canvas* c : LiveComponents<Canvas>::Current().Items())
-        if (c->IsAlive() && c->gameObject()->IsAlive() && c->gameObject()->scene() &&
-            c->isActiveAndEnabled() && c->isRootCanvas())
+        if (IsFoundInScenes(c) && c->isRootCanvas())
             roots.push_back({ModeLayer(c->renderMode()), c->sortingOrder(), {}, c});
     if (roots.size() > 1)
         for (Root& r : roots)
