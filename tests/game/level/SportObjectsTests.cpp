@@ -10,6 +10,7 @@
 #include "Scripts/Player/PlayerController.h"
 #include "Scripts/Player/PlayerReferences.h"
 #include "Scripts/Player/PlayerSportObject.h"
+#include "Scripts/UI/Misc/DebugBuySportObject.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
 #include "engine/FindObjects.h"
@@ -171,4 +172,28 @@ TEST_F(LevelTest, ACharacterThatIsGoneNoLongerFollowsPurchases) {
     ASSERT_TRUE(SportObjects().BuyNewSportObject(true, Objects()[1]));
     game.host().Step();
     EXPECT_EQ(*HeldBy(Level()->LocalPlayer()), Objects()[1]);
+}
+
+TEST_F(LevelTest, TheTestersButtonGivesTheNextObjectForFree) {
+    auto* debug = engine::FindObjectOfType<DebugBuySportObject>(true);
+    ASSERT_NE(debug, nullptr);
+    auto* button = debug->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    // Players never see it.
+    EXPECT_FALSE(debug->gameObject()->activeInHierarchy());
+    button->Press();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 0);
+
+    debug->transform()->parent()->gameObject()->SetActive(true);
+    game.host().Step();
+    button->Press();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
+    EXPECT_EQ(*HeldBy(Level()->LocalPlayer()), Objects()[1]);
+
+    // With nothing after the current object it does nothing.
+    const int last = static_cast<int>(Objects().size()) - 1;
+    Data().playerSportObjectsData.currObjectIndex = last;
+    button->Press();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, last);
 }
