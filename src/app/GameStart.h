@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-
 namespace engine {
 class Engine;
 }

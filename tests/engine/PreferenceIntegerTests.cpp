@@ -34,8 +34,8 @@ TEST(PreferenceIntegerTest, AStoredIntOutOfRangeIsWarnedAboutAndKeptNearest) {
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        WriteFileAtomically(dir / "prefs.json", std::string(R"({"LaunchCount":{"type":"int","value":)") +
-                                                    c.stored + "}}");
+        WriteFileAtomically(dir / "prefs.json",
+                            std::string(R"({"LaunchCount":{"type":"int","value":)") + c.stored + "}}");
         LogCapture log;
         TestHost::Options options;
         options.dataDir = dir;

@@ -84,8 +84,8 @@ void BattleManager::PrepareBot() {
     const BattleEnemyConfig* enemy = _battleConfig->GetCurrentBattleEnemy();
     _hasEnemy = enemy != nullptr;
     if (!enemy) {
-        engine::Log::Warning(engine::Format("There is no battle enemy {0}",
-                                            _dataService->DataHolder().currentBattleBotIndex));
+        engine::Log::Warning(
+            engine::Format("There is no battle enemy {0}", _dataService->DataHolder().currentBattleBotIndex));
         return;
     }
     BattlePlayerController* bot = BotPlayer();

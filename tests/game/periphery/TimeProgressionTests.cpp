@@ -61,7 +61,8 @@ TEST(TimeProgressionTrackerTest, ACountAtTheTopOfTheRangeStaysThere) {
     TimeProgressionTracker::CreateInstance();
     host.Step();
     host.AdvanceSeconds(60.2);
-    EXPECT_EQ(Minutes(), (std::vector<std::string>{"Start " + minute, "Complete " + minute, "Start " + minute}));
+    EXPECT_EQ(Minutes(),
+              (std::vector<std::string>{"Start " + minute, "Complete " + minute, "Start " + minute}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("playedMinutesKey"), top);
 }
 

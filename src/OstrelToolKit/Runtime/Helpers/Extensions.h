@@ -33,9 +33,7 @@ public:
     static std::string ToLower(std::string text);
 
 private:
-    template <class T> static engine::OrderedJson TextValue(const T& value) {
-        return std::string(value);
-    }
+    template <class T> static engine::OrderedJson TextValue(const T& value) { return std::string(value); }
     template <class T> static engine::OrderedJson TextValue(const std::optional<T>& value) {
         return value ? engine::OrderedJson(std::string(*value)) : engine::OrderedJson(nullptr);
     }
