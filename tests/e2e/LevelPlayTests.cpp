@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "Modules/Utils/FloatToUiExtension.h"
 
 #include "Scripts/Data/DataHolder.h"
 #include "Scripts/Global/GlobalVariables.h"
@@ -8,6 +11,7 @@
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Rewards/FloatingReward.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
@@ -88,9 +92,14 @@ TEST(LevelPlayTest, NewGameLiftsSellsAndBuysTheSecondSportObject) {
     screen->resetHeightButton->Press();
     screen->resetHeightButton->Press();
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), massToSell);
     EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 2));
+    // The money flies to its label first and is paid when the last icon lands.
+    EXPECT_FALSE(engine::FindObjectsOfType<FloatingReward>().empty());
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
     game.host().AdvanceSeconds(1.5);
+    EXPECT_TRUE(engine::FindObjectsOfType<FloatingReward>().empty());
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), std::trunc(massToSell));
+    EXPECT_EQ(screen->moneyText->text(), ToUiFormat(std::trunc(massToSell)));
 
     // The card for sale buys the second object.
     const auto& cards = screen->sportObjectsList->SpawnedItems();
@@ -99,7 +108,7 @@ TEST(LevelPlayTest, NewGameLiftsSellsAndBuysTheSecondSportObject) {
     ASSERT_TRUE(forSale->buyMoneyButton->IsInteractable());
     forSale->buyMoneyButton->Press();
     EXPECT_EQ(StaticData().DataHolder().playerSportObjectsData.currObjectIndex, 1);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), massToSell - price);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), std::trunc(massToSell) - price);
     EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 3));
     game.host().Step();
     // The cards were rebuilt from the new index: the second object is now the one lifted.

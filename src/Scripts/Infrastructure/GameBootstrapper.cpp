@@ -9,6 +9,7 @@
 #include "Scripts/Infrastructure/States/BootstrapState.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Infrastructure/TaskUtils.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/SaveReadData/LocalDataService.h"
 #include "Scripts/Sdks/AdsWrap.h"
 #include "engine/Application.h"
@@ -87,6 +88,9 @@ void GameBootstrapper::Update() {
 void GameBootstrapper::OnApplicationPause(bool paused) {
     if (!paused || !_gameStateMachine || !_gameStateMachine->GetState<BootstrapState>()->loaded)
         return;
+    // Rewards still flying are saved with the game: the app may never come back.
+    if (auto* rewards = AllServices::Container().Single<RewardsService>())
+        rewards->TakePendingRewards();
     if (auto* local = AllServices::Container().Single<LocalDataService>())
         local->SaveDataFile();
 }
