@@ -200,8 +200,9 @@ void BattleManager::EndBattle(bool win, float massDifference) {
 
 void BattleManager::RestartWithTwoItems() {
     RestartBattle();
+    // Free with the advert: the player's saved two-hand booster stays in the bar.
     if (_boostersService)
-        _boostersService->UseSkill(BoosterType::DoubleHand);
+        _boostersService->UseFreeSkill(BoosterType::DoubleHand);
 }
 
 void BattleManager::RestartBattle() {
@@ -211,6 +212,9 @@ void BattleManager::RestartBattle() {
     _battleEnded = false;
     _battleStarted = false;
     Init();
+    // The rebuilt character carries the boosters still running.
+    if (_boostersService)
+        _boostersService->ApplyActiveSkills(LocalPlayer());
     EnterBattle();
 }
 

@@ -86,11 +86,14 @@ UIScreenAnimated* ScreensService::Open(ScreenID screenID, std::any data, std::fu
 }
 
 engine::Task<> ScreensService::OpenDelayed(ScreenID screenID, std::any data, std::function<void()> callback,
-                                           float delay, std::function<bool()> condition) {
+                                           float delay, std::function<bool()> condition,
+                                           std::function<bool()> dropped) {
     double until = engine::WallClock::NowSeconds() + delay;
     co_await engine::PollAwaiter([until] { return engine::WallClock::NowSeconds() >= until; }, delay <= 0);
-    while (condition && !condition())
+    while (!(dropped && dropped()) && condition && !condition())
         co_await engine::Delay(100);
+    if (dropped && dropped())
+        co_return;
     Open(screenID, std::move(data), std::move(callback));
 }
 

@@ -34,9 +34,9 @@ public:
     // no template.
     UIScreenAnimated* Open(ScreenID screenID, std::any data = {}, std::function<void()> callback = {});
     // Waits `delay` seconds of wall-clock time, then while `condition` says no,
-    // asks again every 100 ms; then opens.
+    // asks again every 100 ms; then opens. Opens nothing once `dropped` says so.
     engine::Task<> OpenDelayed(ScreenID screenID, std::any data, std::function<void()> callback, float delay,
-                               std::function<bool()> condition = {});
+                               std::function<bool()> condition = {}, std::function<bool()> dropped = {});
     void Close(ScreenID screenID, bool needToClearAdBanner = true, std::function<void()> onClosed = {},
                bool immediately = false);
     // Destroys every open screen at once, without its hide step, and cuts short
