@@ -301,3 +301,23 @@ TEST_F(ScreensServiceTest, OpenDelayedWaitsTheWallClockAndTheCondition) {
     ASSERT_TRUE(screens->TryGet(ScreenID::UpgradeScreen, upgrade));
     EXPECT_EQ(upgrade->DataAsInt(), 5);
 }
+
+TEST_F(ScreensServiceTest, OpenDelayedOpensNothingOnceDropped) {
+    const struct {
+        const char* when;
+        double droppedAfter;
+    } cases[] = {{"during the delay", 3}, {"while the condition says no", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        bool allowed = false;
+        bool dropped = false;
+        auto task = screens->OpenDelayed(
+            ScreenID::UpgradeScreen, {}, {}, 7, [&] { return allowed; }, [&] { return dropped; });
+        host.AdvanceSeconds(c.droppedAfter);
+        dropped = true;
+        allowed = true;
+        host.AdvanceSeconds(10);
+        EXPECT_EQ(screens->OpenedCount(), 0);
+        EXPECT_TRUE(task.IsCompleted());
+    }
+}
