@@ -14,7 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/WallClock.h"
+#include "engine/Time.h"
 #include "sdk/Analytics/GameAnalytics.h"
 
 namespace {
@@ -49,20 +49,21 @@ engine::Task<> GameBootstrapper::Boot() {
         _sceneLoader = std::make_unique<SceneLoader>(CoroutineRunnerRef(this, this));
         _gameStateMachine = std::make_unique<::GameStateMachine>(_sceneLoader.get(), curtain.get(),
                                                                  &AllServices::Container());
-        const double currentTime = engine::WallClock::NowSeconds();
+        // Real time, not the wall clock: a clock set back during the waits must not stretch them.
+        const double currentTime = engine::Time::unscaledTimeAsDouble();
         AdsWrap::SubscribeToAdEvents();
         Ostrel::OstrelToolKit::Instance().Initilize();
 
         co_await TaskUtils::WaitUntil(
             [currentTime] {
                 return sdk::GameAnalytics::IsRemoteConfigsReady() ||
-                       engine::WallClock::NowSeconds() - currentTime >= AnalyticsReadyWaitSeconds;
+                       engine::Time::unscaledTimeAsDouble() - currentTime >= AnalyticsReadyWaitSeconds;
             },
             100);
         co_await TaskUtils::WaitUntil(
             [this, currentTime] {
                 return _isRemoteConfigUpdated ||
-                       engine::WallClock::NowSeconds() - currentTime >= RemoteConfigWaitSeconds;
+                       engine::Time::unscaledTimeAsDouble() - currentTime >= RemoteConfigWaitSeconds;
             },
             100);
         _gameStateMachine->Enter<BootstrapState>();
