@@ -2,6 +2,7 @@
 #include "Content/UiBuilder.h"
 #include "Scripts/Data/Enums/TutorialType.h"
 #include "Scripts/MyServices/Tutorials/TutorialObject.h"
+#include "Scripts/UI/Misc/TicketCounter.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
@@ -146,6 +147,7 @@ void BuildInGameScreen(engine::GameObject& root) {
     UiBuilder::AddImage(bar, {0.3f, 0.3f, 0.3f, 1});
     screen->ticketsProgressBar = bar->AddComponent<engine::Slider>();
     screen->ticketsProgressBar->SetInteractable(false);
+    tickets->AddComponent<TicketCounter>();
     tickets->SetActive(false);
     screen->TicketsCounter = tickets;
 

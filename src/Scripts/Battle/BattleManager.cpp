@@ -81,21 +81,32 @@ void BattleManager::PrepareLocalPlayer() {
 }
 
 void BattleManager::PrepareBot() {
+    const BattleEnemyConfig* enemy = _battleConfig->GetCurrentBattleEnemy();
+    _hasEnemy = enemy != nullptr;
+    if (!enemy) {
+        engine::Log::Warning(
+            engine::Format("There is no battle enemy {0}", _dataService->DataHolder().currentBattleBotIndex));
+        return;
+    }
     BattlePlayerController* bot = BotPlayer();
     if (!bot)
         return;
-    const BattleEnemyConfig& enemy = _battleConfig->GetCurrentBattleEnemy();
     UserData userData;
     userData.userName = _dataService->DataHolder().GetCurrentBattleBotNickname();
     BattlePlayerStats stats;
-    stats.liftDuration = enemy.liftDuration;
-    bot->SetupEnemyConfig(enemy);
+    stats.liftDuration = enemy->liftDuration;
+    bot->SetupEnemyConfig(*enemy);
     bot->Init(userData, stats);
 }
 
 void BattleManager::EnterBattle() {
     if (_entered || !_screensService)
         return;
+    if (!_hasEnemy) {
+        // Nobody to fight: a battle now would be won against an empty place.
+        Exit();
+        return;
+    }
     auto* screen = dynamic_cast<BattleScreen*>(_screensService->Open(ScreenID::BattleScreen));
     if (!screen) {
         engine::Log::Error("The battle screen did not open");

@@ -49,6 +49,11 @@ engine::Task<> GameBootstrapper::Boot() {
         _sceneLoader = std::make_unique<SceneLoader>(CoroutineRunnerRef(this, this));
         _gameStateMachine = std::make_unique<::GameStateMachine>(_sceneLoader.get(), curtain.get(),
                                                                  &AllServices::Container());
+        // Without every service there is nothing to enter: the boot ends at the registration.
+        if (BootstrapState* bootstrap = _gameStateMachine->GetState<BootstrapState>(); !bootstrap->loaded) {
+            _startFailure = bootstrap->failure;
+            co_return;
+        }
         // Real time, not the wall clock: a clock set back during the waits must not stretch them.
         const double currentTime = engine::Time::unscaledTimeAsDouble();
         AdsWrap::SubscribeToAdEvents();
@@ -68,12 +73,11 @@ engine::Task<> GameBootstrapper::Boot() {
             100);
         _gameStateMachine->Enter<BootstrapState>();
         BootstrapState* bootstrap = _gameStateMachine->GetState<BootstrapState>();
-        if (!bootstrap->loaded)
-            engine::Log::Error("The game cannot start: its services did not all register");
         co_await TaskUtils::WaitUntil([bootstrap] { return bootstrap->loaded; }, 100);
         engine::Object::DontDestroyOnLoad(gameObject());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The boot routine failed: ") + e.what());
+        _startFailure = std::string("The boot routine failed: ") + e.what();
+        engine::Log::Error(_startFailure);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Scripts/Player/Modules/PlayerAnimator.h"
 #include "Scripts/Player/Modules/PlayerItems.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyPlayer.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Animator.h"
 #include "engine/UI/Image.h"
@@ -199,6 +200,28 @@ TEST_F(BattleTest, TheLobbyCoversTheLoadThenComparesAndBackingOutKeepsTheRivalsO
     Screen()->UpdateBattleButton();
     EnterLobby();
     EXPECT_EQ(*HeldBy(Manager()->BotPlayer()), config.playersConfig.playerItemConfigs[1]);
+}
+
+TEST_F(BattleTest, WithNoOpponentLeftTheFightLeadsBackWithoutABattle) {
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+    Screen()->battleButton->Press();
+    ASSERT_TRUE(game.InState<BattleState>());
+    // The last opponent is gone before the battle scene is set up.
+    const int count = static_cast<int>(StaticData().MainGameConfig().battleConfig.battleEnemies().size());
+    Data().currentBattleBotIndex = count;
+    engine::LogCapture log;
+    ASSERT_TRUE(game.host().StepUntil(
+        [] { return Lobby() && Lobby()->fightButton->gameObject()->activeSelf(); }, 10));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "There is no battle enemy " + std::to_string(count)));
+
+    Lobby()->fightButton->Press();
+    EXPECT_EQ(Hud(), nullptr);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 100);
+    EXPECT_EQ(Data().currentBattleBotIndex, count);
+    EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
+    game.host().AdvanceSeconds(25); // the time a battle would take
+    EXPECT_EQ(Result(), nullptr);
 }
 
 TEST_F(BattleTest, EqualObjectsAndLiftTimesColourBothPanelsAsLosing) {

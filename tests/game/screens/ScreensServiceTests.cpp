@@ -248,6 +248,26 @@ TEST_F(ScreensServiceTest, CloseAllDestroysAtOnceWithoutTheHideStep) {
     EXPECT_TRUE(screens->IsOnlyScreenOpened(ScreenID::InGameScreen));
 }
 
+TEST_F(ScreensServiceTest, CloseAllCutsShortAClosingScreenWithoutItsOnClosed) {
+    TestScreen* screen = Open(ScreenID::InGameScreen);
+    host.AdvanceSeconds(0.3);
+    engine::Ref<TestScreen> ref(screen);
+    int closed = 0;
+    screens->Close(ScreenID::InGameScreen, true, [&] { ++closed; });
+    host.AdvanceSeconds(0.1); // half faded out
+    ASSERT_TRUE(ref);
+    screens->CloseAll();
+    EXPECT_FALSE(ref);
+    host.AdvanceSeconds(0.5);
+    EXPECT_EQ(closed, 0);
+
+    // A close that runs its course still calls back.
+    Open(ScreenID::UpgradeScreen);
+    screens->Close(ScreenID::UpgradeScreen, true, [&] { ++closed; });
+    host.AdvanceSeconds(0.3);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ScreensServiceTest, ToggleAndHideTouchOnlyOpenScreens) {
     TestScreen* screen = Open(ScreenID::InGameScreen);
     host.AdvanceSeconds(0.3);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
+#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 #include "sdk/Analytics/GameAnalytics.h"
 
 namespace Ostrel {
@@ -22,10 +23,9 @@ std::string SendProgression(sdk::GAProgressionStatus status, const DesignEvent& 
 } // namespace
 
 void GADesignEventTracker::TrackEvent(const DesignEvent& designEvent) {
-    engine::OrderedJson fields = designEvent.ValuesAsJson();
-    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, fields);
+    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, designEvent.ValuesAsJson());
     OstrelGamesLoger::DebugLog("[GA] Design event Name: " + designEvent.EventName +
-                               " Values: " + fields.dump());
+                               " Values: " + Extensions::ToJson(designEvent.Values()));
 }
 
 void GALevelStartTracker::TrackEvent(const DesignEvent& designEvent) {

@@ -100,6 +100,8 @@ void ScreensService::Close(ScreenID screenID, bool, std::function<void()> onClos
         return;
     std::erase_if(_openedWindows,
                   [screen](const engine::Ref<UIScreenAnimated>& r) { return r.get() == screen; });
+    std::erase_if(_closingWindows, [](const engine::Ref<UIScreenAnimated>& r) { return !r; });
+    _closingWindows.emplace_back(screen);
     (void)CloseAsync(engine::Ref<UIScreenAnimated>(screen), std::move(onClosed), immediately);
 }
 
@@ -107,8 +109,10 @@ engine::Task<> ScreensService::CloseAsync(engine::Ref<UIScreenAnimated> screen,
                                           std::function<void()> onClosed, bool immediately) {
     if (!immediately)
         co_await screen->Hide();
-    if (screen)
-        engine::Object::Destroy(screen->gameObject());
+    // Gone during its fade-out (CloseAll): that close never finished.
+    if (!screen)
+        co_return;
+    engine::Object::Destroy(screen->gameObject());
     if (onClosed)
         onClosed();
 }
@@ -116,6 +120,10 @@ engine::Task<> ScreensService::CloseAsync(engine::Ref<UIScreenAnimated> screen,
 void ScreensService::CloseAll() {
     auto open = std::move(_openedWindows);
     _openedWindows.clear();
+    // Screens still fading out go at once too, so none outlives a scene change.
+    auto closing = std::move(_closingWindows);
+    _closingWindows.clear();
+    open.insert(open.end(), closing.begin(), closing.end());
     for (auto& ref : open)
         if (UIScreenAnimated* screen = ref.get())
             engine::Object::Destroy(screen->gameObject());

@@ -39,7 +39,8 @@ public:
                                std::function<bool()> condition = {});
     void Close(ScreenID screenID, bool needToClearAdBanner = true, std::function<void()> onClosed = {},
                bool immediately = false);
-    // Destroys every open screen at once, without its hide step.
+    // Destroys every open screen at once, without its hide step, and cuts short
+    // the closes still fading out (their onClosed does not run).
     void CloseAll();
     void Hide(ScreenID screenID);
     void ToggleWindow(ScreenID screenID, bool status);
@@ -69,6 +70,8 @@ private:
 
     StaticDataService* _staticData;
     std::vector<engine::Ref<UIScreenAnimated>> _openedWindows;
+    // Closed, still fading out.
+    std::vector<engine::Ref<UIScreenAnimated>> _closingWindows;
     std::map<ScreenID, engine::Ref<engine::Transform>> _windowHolder;
     engine::Vector2 _canvasSize;
     engine::Ref<engine::Transform> _uiRoot;
