@@ -72,6 +72,24 @@ TEST(BootTest, OfflineBootWaitsFiveThenTwentySecondsFromTheSameStart) {
     EXPECT_LT(took, 21.0);
 }
 
+TEST(BootTest, OfflineBootWaitsOnRealTimeWhateverTheDeviceClockDoes) {
+    for (double jump : {-3600.0, 3600.0}) {
+        SCOPED_TRACE(jump);
+        GameHost game(false);
+        game.host().Step();
+        const double start = game.host().engine().Clock().unscaledTime;
+        game.host().AdvanceWallClock(jump);
+        auto* machine = game.Machine();
+        ASSERT_NE(machine, nullptr);
+        game.host().AdvanceSeconds(19.5);
+        EXPECT_EQ(machine->ActiveState(), nullptr);
+        ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+        const double took = game.host().engine().Clock().unscaledTime - start;
+        EXPECT_GE(took, 19.9);
+        EXPECT_LT(took, 21.0);
+    }
+}
+
 TEST(BootTest, AFailedRegistrationStopsTheBootThereAndSaysWhy) {
     e2e::AssetsWithout assets("bot_names.txt");
     engine::TestHost::Options options;

@@ -101,10 +101,28 @@ TEST(TrackerRoutingTest, GameAnalyticsLevelTrackersSendProgressionFromTheValues)
     DesignEventBasic start;
     auto started = start.SetTutorialStepEvent(std::string("intro"), std::string("1"));
     EXPECT_THROW(GALevelStartTracker().TrackEvent(started), std::out_of_range);
-    DesignEventBasic noTime;
-    DesignEventValues onlyLevel{{"level_number", "2"}};
-    EXPECT_THROW(GALevelFinishTracker().TrackEvent(noTime.SetCustomEvent("level_finish", &onlyLevel)),
-                 std::out_of_range);
+}
+
+TEST(TrackerRoutingTest, FinishAndFailTrackersSendTheProgressionBeforeMissingTheLevelTime) {
+    engine::TestHost host;
+    GALevelFinishTracker finish;
+    GALevelFailTracker fail;
+    const struct {
+        ITracker* tracker;
+        const char* status;
+    } cases[] = {{&finish, "Complete"}, {&fail, "Fail"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const auto before = sdk::SdkEventLog::ReadAll("GameAnalytics", "NewProgressionEvent").size();
+        DesignEventBasic noTime;
+        DesignEventValues onlyLevel{{"level_number", "2"}};
+        EXPECT_THROW(c.tracker->TrackEvent(noTime.SetCustomEvent("level_finish", &onlyLevel)),
+                     std::out_of_range);
+        const auto records = sdk::SdkEventLog::ReadAll("GameAnalytics", "NewProgressionEvent");
+        ASSERT_EQ(records.size(), before + 1);
+        EXPECT_EQ(records.back()["args"]["status"], c.status);
+        EXPECT_EQ(records.back()["args"]["progression02"], "2");
+    }
 }
 
 TEST(TrackerRoutingTest, ThePlaceholderHolderLosesEventsButNotes) {

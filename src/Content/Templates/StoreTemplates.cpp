@@ -82,6 +82,7 @@ void BuildStoreItem(engine::GameObject& root) {
     engine::Text* text = nullptr;
     cell->buyAdBtn = PriceTag(root.transform(), "BuyAdButton", Green, image, text);
     cell->adPriceText = text;
+    AddNoInternetLocker(cell->buyAdBtn.get());
     cell->buyCashBtn = PriceTag(root.transform(), "BuyCashButton", Gold, image, text);
     cell->cashBuyImage = image;
     cell->cashPriceText = text;
@@ -148,6 +149,7 @@ void BuildStoreScreen(engine::GameObject& root) {
     auto* extraMoney = UiBuilder::MakeButton("ExtraMoneyButton", panel->transform(), {0.3f, 0}, {420, 120},
                                              {0, 90}, "", Green);
     screen->extraMoneyButton = extraMoney;
+    AddNoInternetLocker(extraMoney->gameObject());
     screen->extraMoneyAmountText = LabelOf(extraMoney);
     screen->extraTicketsButton = UiBuilder::MakeButton("ExtraTicketsButton", panel->transform(), {0.72f, 0},
                                                        {380, 120}, {0, 90}, "+2 Tickets", Violet);

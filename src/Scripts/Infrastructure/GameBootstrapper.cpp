@@ -15,7 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/WallClock.h"
+#include "engine/Time.h"
 #include "sdk/Analytics/GameAnalytics.h"
 
 namespace {
@@ -55,20 +55,21 @@ engine::Task<> GameBootstrapper::Boot() {
             _startFailure = bootstrap->failure;
             co_return;
         }
-        const double currentTime = engine::WallClock::NowSeconds();
+        // Real time, not the wall clock: a clock set back during the waits must not stretch them.
+        const double currentTime = engine::Time::unscaledTimeAsDouble();
         AdsWrap::SubscribeToAdEvents();
         Ostrel::OstrelToolKit::Instance().Initilize();
 
         co_await TaskUtils::WaitUntil(
             [currentTime] {
                 return sdk::GameAnalytics::IsRemoteConfigsReady() ||
-                       engine::WallClock::NowSeconds() - currentTime >= AnalyticsReadyWaitSeconds;
+                       engine::Time::unscaledTimeAsDouble() - currentTime >= AnalyticsReadyWaitSeconds;
             },
             100);
         co_await TaskUtils::WaitUntil(
             [this, currentTime] {
                 return _isRemoteConfigUpdated ||
-                       engine::WallClock::NowSeconds() - currentTime >= RemoteConfigWaitSeconds;
+                       engine::Time::unscaledTimeAsDouble() - currentTime >= RemoteConfigWaitSeconds;
             },
             100);
         _gameStateMachine->Enter<BootstrapState>();

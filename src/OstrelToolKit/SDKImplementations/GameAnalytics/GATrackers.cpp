@@ -33,15 +33,16 @@ void GALevelStartTracker::TrackEvent(const DesignEvent& designEvent) {
     OstrelGamesLoger::DebugLog("[GA] LevelStart event with level = " + level);
 }
 
+// The time is only for the log line, so an event without it still goes out first.
 void GALevelFinishTracker::TrackEvent(const DesignEvent& designEvent) {
-    std::string time = Required(designEvent, "level_time");
     std::string level = SendProgression(sdk::GAProgressionStatus::Complete, designEvent);
+    std::string time = Required(designEvent, "level_time");
     OstrelGamesLoger::DebugLog("[GA] LevelComplete event with level = " + level + " levelTime = " + time);
 }
 
 void GALevelFailTracker::TrackEvent(const DesignEvent& designEvent) {
-    std::string time = Required(designEvent, "level_time");
     std::string level = SendProgression(sdk::GAProgressionStatus::Fail, designEvent);
+    std::string time = Required(designEvent, "level_time");
     OstrelGamesLoger::DebugLog("[GA] LevelFail event with level = " + level + " levelTime = " + time);
 }
 
