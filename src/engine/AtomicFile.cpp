@@ -176,8 +176,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const std::st
     const std::string extension = file.extension().string();
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path candidate =
-            file.parent_path() /
-            (stem + "." + label + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+            file.parent_path() / (stem + "." + label + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
             continue;

@@ -34,7 +34,7 @@ fs::path FreshFolder(const std::string& name) {
 
 // A file the game reads at start, and what a damaged copy of it must bring.
 struct ReadFile {
-    std::string path; // "data/..." or "assets/..."
+    std::string path;   // "data/..." or "assets/..."
     const char* logged; // a fragment of the log line that tells of it
     std::string wrongTypes;
     std::string deep;
@@ -73,8 +73,8 @@ protected:
         o.assetsDir = played / "assets";
         GameHost game(o);
         ASSERT_TRUE(game.StepUntilState<LevelState>(30));
-        AllServices::Container().Single<CurrencyService>()->AddCurrency(CurrencyID::Money, SavedMoney, nullptr,
-                                                                        true);
+        AllServices::Container().Single<CurrencyService>()->AddCurrency(CurrencyID::Money, SavedMoney,
+                                                                        nullptr, true);
         game.host().engine().SendPause(true);
         game.host().engine().SendPause(false);
         keyListWrongTypes = Ostrel::Encryption::AESEncryption(R"({"keys":"none"})");
@@ -112,8 +112,9 @@ TEST_P(DamagedFilesTest, NoDamageCrashesHangsOrLosesTheGame) {
         const fs::path target = run / file.path;
         const auto original = engine::ReadWholeFile(target);
         ASSERT_TRUE(original);
-        const std::string text =
-            damaged::IsText(damage.kind) ? damaged::Text(damage.kind, *original, file.wrongTypes, file.deep) : "";
+        const std::string text = damaged::IsText(damage.kind)
+                                     ? damaged::Text(damage.kind, *original, file.wrongTypes, file.deep)
+                                     : "";
         damaged::Put(target, damage.kind, text);
 
         engine::LogCapture log;

@@ -20,9 +20,15 @@ struct Damage {
 
 inline const std::vector<Damage>& All() {
     static const std::vector<Damage> all = {
-        {"truncated", Kind::Truncated}, {"bit-flipped", Kind::BitFlipped}, {"wrong types", Kind::WrongTypes},
-        {"deep nesting", Kind::DeepNesting}, {"huge", Kind::Huge},       {"not UTF-8", Kind::NotUtf8},
-        {"empty", Kind::Empty},           {"a folder", Kind::Folder},     {"a FIFO", Kind::Fifo},
+        {"truncated", Kind::Truncated},
+        {"bit-flipped", Kind::BitFlipped},
+        {"wrong types", Kind::WrongTypes},
+        {"deep nesting", Kind::DeepNesting},
+        {"huge", Kind::Huge},
+        {"not UTF-8", Kind::NotUtf8},
+        {"empty", Kind::Empty},
+        {"a folder", Kind::Folder},
+        {"a FIFO", Kind::Fifo},
         {"a link", Kind::Link},
     };
     return all;

@@ -67,8 +67,12 @@ TEST(StorageTest, ADamagedPreferenceFileIsKeptAsideWithAWarning) {
     const struct {
         const char* what;
         std::string text;
-    } cases[] = {{"not JSON", "{not json"}, {"empty", ""},          {"an array", "[]"},
-                 {"null", "null"},          {"deep", deep},         {"not UTF-8", "{\"k\":\"\xff\xfe\"}"},
+    } cases[] = {{"not JSON", "{not json"},
+                 {"empty", ""},
+                 {"an array", "[]"},
+                 {"null", "null"},
+                 {"deep", deep},
+                 {"not UTF-8", "{\"k\":\"\xff\xfe\"}"},
                  {"truncated", "{\"firstLaunch\":{\"type\":\"int\",\"va"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

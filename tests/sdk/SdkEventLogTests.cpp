@@ -48,5 +48,6 @@ TEST(SdkEventLogTest, AFullLogBecomesTheOlderFileAndOnlyOneOlderFileIsKept) {
         ++files;
     EXPECT_LE(files, 3); // the log, its older file and the preferences at most
     for (const char* name : {SdkEventLog::FileName, SdkEventLog::OlderFileName})
-        EXPECT_LE(std::filesystem::file_size(host.dataDir() / name), SdkEventLog::MaxFileBytes + 2 * filler.size());
+        EXPECT_LE(std::filesystem::file_size(host.dataDir() / name),
+                  SdkEventLog::MaxFileBytes + 2 * filler.size());
 }

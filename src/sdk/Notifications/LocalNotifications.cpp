@@ -137,9 +137,9 @@ void Save(const NotificationsState& s) {
 // Keeps an unusable file for a look rather than overwrite it.
 void KeepAside(const std::string& why) {
     const std::string aside = engine::DataFiles::KeepAside(LocalNotifications::FileName);
-    engine::Log::Warning(std::string("[LocalNotifications] ") + LocalNotifications::FileName + " is damaged (" +
-                         why + "); " + (aside.empty() ? "it could not be kept aside" : "kept it as " + aside) +
-                         ", starting empty");
+    engine::Log::Warning(
+        std::string("[LocalNotifications] ") + LocalNotifications::FileName + " is damaged (" + why + "); " +
+        (aside.empty() ? "it could not be kept aside" : "kept it as " + aside) + ", starting empty");
 }
 
 void Load(NotificationsState& s) {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <limits>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Scripts/Data/DataHolder.h"
 #include "engine/AtomicFile.h"
@@ -266,7 +266,8 @@ TEST_F(SavedGameTest, DamagedPreferencesAreNoFirstStartAndTheSavedGameLoads) {
     engine::PlayerPrefs::Save();
     host.Restart();
     const std::filesystem::path prefs = host.dataDir() / "prefs.json";
-    for (const std::string& damage : {std::string("[]"), std::string("{\"firstLaunch\":{\"type\":\"int\"}}")}) {
+    for (const std::string& damage :
+         {std::string("[]"), std::string("{\"firstLaunch\":{\"type\":\"int\"}}")}) {
         SCOPED_TRACE(damage);
         host.Restart();
         engine::WriteFileAtomically(prefs, damage);

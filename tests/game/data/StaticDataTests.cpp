@@ -9,10 +9,10 @@
 #include "engine/AtomicFile.h"
 #include "engine/DamagedCopies.h"
 #include "engine/DataFiles.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/TestHost.h"
 #include "game/data/GameDataTestSupport.h"
 
