@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
 #include "engine/Application.h"
+#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -54,6 +55,12 @@ int RunHeadless(const CommandLine& cl) {
                     engine::Application::persistentDataPath().c_str());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::printf("took %.2f s of wall time, peak memory %.1f MB\n", took.count(), PeakMemoryMegabytes());
+        // A run whose saves did not reach the disk has failed, whatever it played.
+        const auto& failed = engine::DataFiles::FailedWrites();
+        for (const auto& [name, reason] : failed)
+            std::fprintf(stderr, "error: writing %s failed: %s\n", name.c_str(), reason.c_str());
+        if (!failed.empty())
+            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/AtomicFile.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,6 +34,8 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     _clock.wallClock = _config.simulatedClock ? _config.wallClockStart : SystemWallClock();
     Random::InitState(_config.seed);
     _app.Init(_config.dataDir);
+    if (int stale = RemoveStaleTemporaries(_app.persistentDataPath))
+        Log::Info("Removed " + std::to_string(stale) + " temporary file(s) left by an interrupted write");
     _prefs = std::make_unique<PlayerPrefsStore>(_app.persistentDataPath / "prefs.json");
     _resources = std::make_unique<ResourceStore>(_config.assetsDir);
     _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");

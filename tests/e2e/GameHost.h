@@ -17,7 +17,7 @@ namespace e2e {
 class GameHost {
 public:
     explicit GameHost(bool online = true) { Boot(online); }
-    // The same on a host of its own (another assets folder, say).
+    // The same on a host of its own (another assets or data folder, say).
     explicit GameHost(engine::TestHost::Options options, bool online = true) : _host(std::move(options)) {
         Boot(online);
     }
