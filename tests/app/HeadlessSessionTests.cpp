@@ -86,10 +86,17 @@ TEST_F(HeadlessSessionTest, TenMinutesWithTheDefaultValuesShowTheFirstMidGameInt
     EXPECT_GE(std::stoi(counts[1]), 1);
     EXPECT_GE(std::stoi(counts[3]), std::stoi(counts[1]));
 
-    // After 150 s of play and the five-second countdown.
+    // After 150 s of play and the five-second countdown; later only while the cool-down of a
+    // rewarded advert the player watched still runs.
     const double first = FirstWatched(run, "ad_interstitial_in_middle_game");
     EXPECT_GE(first, 155.0);
-    EXPECT_LT(first, 160.0);
+    EXPECT_LT(first, 155.0 + 32.0);
+    // Every second in the level counted, to the session's last minute (which may be a battle).
+    const auto prefs = engine::Json::parse(ReadFile(run.dataDir / "prefs.json"), nullptr, false);
+    ASSERT_FALSE(prefs.is_discarded());
+    const int counted = prefs["playedTime"].value("value", 0);
+    EXPECT_GT(counted, 500);
+    EXPECT_LE(counted, 600);
 
     // The engine log is in the data folder; the console shows only its warnings and errors.
     EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
