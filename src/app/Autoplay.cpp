@@ -17,6 +17,7 @@
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Sdks/NoInternetAdsLocker.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
 #include "Scripts/UI/Screens/BattleResultScreen/BattleResultScreen.h"
 #include "Scripts/UI/Screens/BattleScreen/BattleScreen.h"
@@ -49,9 +50,15 @@ template <class TState> bool InState() {
     return machine && dynamic_cast<TState*>(machine->ActiveState()) != nullptr;
 }
 
+// An advert button under its "no internet" cover.
+bool Covered(const engine::Button* button) {
+    const auto* locker = button ? button->gameObject()->GetComponent<NoInternetAdsLocker>() : nullptr;
+    return locker && locker->locker && locker->locker->activeInHierarchy();
+}
+
 // The middle of a button a finger could press now.
 std::optional<engine::Vector2> PressableCentre(const engine::Button* button) {
-    if (!button || !button->isActiveAndEnabled() || !button->interactable())
+    if (!button || !button->isActiveAndEnabled() || !button->interactable() || Covered(button))
         return std::nullopt;
     auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
     if (!rect)
@@ -124,6 +131,9 @@ std::optional<engine::Vector2> Autoplay::LevelTapTarget(ScreensService& screens,
     // An offered booster is always taken.
     BoosterOfferScreen* offer = nullptr;
     if (screens.TryGet(ScreenID::BoosterOfferScreen, offer)) {
+        // Offline its advert cannot show: the offer is declined.
+        if (Covered(offer->acceptButton.get()))
+            return PressableCentre(offer->closeButton.get());
         auto accept = PressableCentre(offer->acceptButton.get());
         if (accept && !(_lastOffer == offer)) {
             _lastOffer = offer;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
@@ -41,6 +42,12 @@ int RunHeadless(const CommandLine& cl) {
         for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
             player.BeforeFrame();
             engine.Tick(frame);
+            if (!StartFailure().empty())
+                break;
+        }
+        if (const std::string failure = StartFailure(); !failure.empty()) {
+            std::fprintf(stderr, "error: %s\n", failure.c_str());
+            return 1;
         }
         // Leaving the app pauses it first, which writes the saved game.
         engine.SendPause(true);

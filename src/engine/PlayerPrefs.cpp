@@ -1,11 +1,44 @@
 #include "engine/PlayerPrefs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+// A stored int that does not fit keeps the nearest int, with a warning, instead of
+// wrapping round to some other number.
+int StoredInt(const std::string& key, const Json& value) {
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    int result = 0;
+    bool fits = true;
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        fits = n <= static_cast<std::uint64_t>(highest);
+        result = fits ? static_cast<int>(n) : highest;
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        result = static_cast<int>(std::clamp<std::int64_t>(n, lowest, highest));
+        fits = n == result;
+    } else if (value.is_number_float()) {
+        const double n = value.get<double>();
+        fits = n >= lowest && n <= highest && n == std::trunc(n);
+        result = static_cast<int>(std::clamp<double>(std::trunc(n), lowest, highest));
+    } else {
+        return value.get<int>(); // not a number: the caller's error
+    }
+    if (!fits)
+        Log::Warning("Preference \"" + key + "\" holds " + value.dump() + ", which is not an int; read as " +
+                     std::to_string(result));
+    return result;
+}
+} // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : _file(std::move(file)) {
     Load();
@@ -20,7 +53,7 @@ void PlayerPrefsStore::Load() {
         for (auto& [key, entry] : doc.items()) {
             const std::string type = entry.at("type").get<std::string>();
             if (type == "int")
-                _values[key] = entry.at("value").get<int>();
+                _values[key] = StoredInt(key, entry.at("value"));
             else if (type == "float")
                 _values[key] = entry.at("value").get<float>();
             else if (type == "string")

@@ -15,6 +15,7 @@
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Rewards/FloatingReward.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Sdks/AdPlacement.h"
@@ -141,8 +142,10 @@ TEST(InterstitialGlueTest, TheLevelTimerPaysTheInterstitialOfEveryStrategy) {
         EXPECT_EQ(AdAnalytics(),
                   (std::vector<std::string>{"video_ads_started", "video_ads_watch", "video_ads_available"}));
         EXPECT_FALSE(AdsWrap::isInterstitialShowing());
+        // The money flies to its label before it is paid.
+        EXPECT_EQ(engine::FindObjectsOfType<FloatingReward>().empty(), !c.money);
 
-        ads.Advance(1);
+        ads.Advance(1.5);
         const auto& config = AllServices::Container().Single<StaticDataService>()->MainGameConfig();
         const float announced =
             config.playersConfig.playerItemConfigs.at(0).massIncome * GlobalVariables::massModifier() * 10;
