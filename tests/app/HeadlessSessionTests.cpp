@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -51,8 +53,13 @@ protected:
         return run;
     }
 
-    // The unscaled seconds of the first analytics record of a watched interstitial at `placement`.
-    double FirstWatched(const HeadlessRun& run, const std::string& placement) {
+    struct Watched {
+        double seconds;
+        std::string type, placement;
+    };
+    // The adverts watched to their end, from the analytics records, in order.
+    std::vector<Watched> WatchedAdverts(const HeadlessRun& run) {
+        std::vector<Watched> watched;
         std::istringstream lines(ReadFile(run.dataDir / "events.jsonl"));
         std::string line;
         while (std::getline(lines, line)) {
@@ -60,18 +67,20 @@ protected:
             if (record.is_discarded() || record.value("service", "") != "GameAnalytics")
                 continue;
             const auto& args = record["args"];
-            if (args.value("eventName", "") == "video_ads_watch" &&
-                args["customFields"].value("ad_placement", "") == placement)
-                return record.value("frame", 0) / 60.0;
+            if (args.value("eventName", "") != "video_ads_watch")
+                continue;
+            const auto& fields = args["customFields"];
+            watched.push_back({record.value("frame", 0) / 60.0, fields.value("ad_type", ""),
+                               fields.value("ad_placement", "")});
         }
-        return -1;
+        return watched;
     }
 
     std::filesystem::path work;
 };
 } // namespace
 
-TEST_F(HeadlessSessionTest, TenMinutesWithTheDefaultValuesShowTheFirstMidGameInterstitialOnTime) {
+TEST_F(HeadlessSessionTest, TenMinutesWithTheDefaultValuesPaceTheFirstInterstitialAndCountTheAdverts) {
     HeadlessRun run = Run("--minutes 10");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
@@ -86,11 +95,25 @@ TEST_F(HeadlessSessionTest, TenMinutesWithTheDefaultValuesShowTheFirstMidGameInt
     EXPECT_GE(std::stoi(counts[1]), 1);
     EXPECT_GE(std::stoi(counts[3]), std::stoi(counts[1]));
 
-    // After 150 s of play and the five-second countdown; later only while the cool-down of a
-    // rewarded advert the player watched still runs.
-    const double first = FirstWatched(run, "ad_interstitial_in_middle_game");
-    EXPECT_GE(first, 155.0);
-    EXPECT_LT(first, 155.0 + 32.0);
+    // The first interstitial's countdown starts once 150 s of play have counted. Later only when
+    // something the pacing honours held it: a rewarded advert's cool-down, or a battle away from
+    // the level (then it is the one asked for on the return).
+    const auto watched = WatchedAdverts(run);
+    auto first = std::find_if(watched.begin(), watched.end(),
+                              [](const Watched& w) { return w.type == "Interstitial"; });
+    ASSERT_NE(first, watched.end());
+    const double countdownStart = first->seconds - 5.0;
+    EXPECT_GE(countdownStart, 150.0);
+    if (countdownStart >= 152.0) {
+        const bool coolingDown = std::any_of(watched.begin(), first, [&](const Watched& w) {
+            return w.type == "Rewarded" && countdownStart - w.seconds <= 32.0;
+        });
+        EXPECT_TRUE(coolingDown || first->placement == "ad_interstitial_return_to_menu")
+            << first->placement << " at " << first->seconds << " s";
+    }
+    EXPECT_NE(std::find_if(watched.begin(), watched.end(),
+                           [](const Watched& w) { return w.placement == "ad_interstitial_in_middle_game"; }),
+              watched.end());
     // Every second in the level counted, to the session's last minute (which may be a battle).
     const auto prefs = engine::Json::parse(ReadFile(run.dataDir / "prefs.json"), nullptr, false);
     ASSERT_FALSE(prefs.is_discarded());
