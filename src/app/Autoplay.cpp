@@ -87,6 +87,7 @@ LevelManager* Autoplay::Level() const {
 
 void Autoplay::BeforeFrame() {
     const double now = engine::Time::timeAsDouble();
+    _adverts.Watch();
     auto& input = engine::InputState::Current();
     if (_fingerDown) {
         input.TouchUp(Finger);
@@ -235,16 +236,17 @@ void Autoplay::PrintProgress(int minute) {
 }
 
 void Autoplay::PrintSummary() {
-    // The last minute ends with the last frame; frame times add up to a hair under it.
-    const int minute = static_cast<int>((engine::Time::timeAsDouble() + 1e-3) / 60.0);
+    // The last minute ends with the last frame.
+    _adverts.Watch();
+    const int minute = static_cast<int>(engine::Time::timeAsDouble() / 60.0);
     while (_minutesPrinted < minute)
         PrintProgress(++_minutesPrinted);
     std::fprintf(
         _out,
         "summary: %s; %d taps, %d sales, %d sport objects bought, %d upgrades bought, %d boosters used, "
-        "%d battles (%d won)\n",
+        "%d battles (%d won), %d interstitials shown, %d rewarded adverts watched, %d countdowns shown\n",
         Status().c_str(), _taps, _sales, _objectsBought, _upgradesBought, _boostersUsed, _battles,
-        _battlesWon);
+        _battlesWon, _adverts.interstitialsShown(), _adverts.rewardedWatched(), _adverts.countdownsShown());
     std::fflush(_out);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/EngineLogFile.h"
 #include "app/GameStart.h"
 #include "engine/Application.h"
 #include "engine/DataFiles.h"
@@ -26,6 +27,9 @@ double PeakMemoryMegabytes() {
 
 int RunHeadless(const CommandLine& cl) {
     const auto started = std::chrono::steady_clock::now();
+    // The console keeps the progress lines; the engine log goes to the data folder.
+    EngineLogFile log(cl.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(cl.dataDir),
+                      cl.verbose);
     engine::EngineConfig config;
     config.dataDir = cl.dataDir;
     config.simulatedClock = true;

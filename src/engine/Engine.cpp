@@ -31,7 +31,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     if (g_engine)
         throw std::logic_error("an engine is already running");
     g_engine = this;
-    _clock.wallClock = _config.simulatedClock ? _config.wallClockStart : SystemWallClock();
+    _clock.SetWallClock(_config.simulatedClock ? _config.wallClockStart : SystemWallClock());
     Random::InitState(_config.seed);
     _app.Init(_config.dataDir);
     if (int stale = RemoveStaleTemporaries(_app.persistentDataPath))
@@ -90,14 +90,9 @@ void Engine::Guarded(const Component* c, const char* step, const std::function<v
 }
 
 void Engine::Tick(float unscaledDeltaSeconds) {
-    if (unscaledDeltaSeconds < 0)
-        unscaledDeltaSeconds = 0;
-    ++_clock.frameCount;
-    _clock.unscaledDeltaTime = unscaledDeltaSeconds;
-    _clock.deltaTime = unscaledDeltaSeconds * _clock.timeScale;
-    _clock.unscaledTime += unscaledDeltaSeconds;
-    _clock.time += _clock.deltaTime;
-    _clock.wallClock = _config.simulatedClock ? _clock.wallClock + unscaledDeltaSeconds : SystemWallClock();
+    _clock.Advance(unscaledDeltaSeconds, _config.simulatedClock);
+    if (!_config.simulatedClock)
+        _clock.SetWallClock(SystemWallClock());
 
     _ticking = true;
     struct TickEnd {
