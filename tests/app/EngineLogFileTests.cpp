@@ -2,20 +2,16 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "app/EngineLogFile.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace {
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return engine::ReadWholeFile(path).value_or("");
 }
 
 std::string ReadBack(std::FILE* file) {

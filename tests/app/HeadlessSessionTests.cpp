@@ -5,21 +5,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/Json.h"
 
 namespace {
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return engine::ReadWholeFile(path).value_or("");
 }
 
 // The game executable's headless session, as a user starts it, with its console kept apart.
