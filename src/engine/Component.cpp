@@ -51,6 +51,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::Update() {
+    _baseUpdateRan = true;
+}
+
+void Component::LateUpdate() {
+    _baseLateUpdateRan = true;
+}
+
 Coroutine Component::StartCoroutine(Routine routine) {
     auto state = std::make_shared<Coroutine::State>();
     state->routine = std::move(routine);
@@ -62,6 +70,8 @@ Coroutine Component::StartCoroutine(Routine routine) {
     if (!isActiveAndEnabled() && !(_gameObject && _gameObject->activeInHierarchy()))
         *state->stopped = true; // an inactive object runs no routines
     _routines.push_back(state);
+    if (Engine::Exists())
+        Engine::Instance().TrackRoutines(this);
     return Coroutine(state);
 }
 
