@@ -1,6 +1,7 @@
 #include "engine/UI/Raycast.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/GameObject.h"
@@ -63,9 +64,106 @@ std::vector<Graphic*> RaycastAll(Vector2 screenPoint) {
     return hits;
 }
 
+namespace {
+// Whether the canvas groups on `go` and above let the pointer land, from the answer
+// for its parent: CanvasGroup::BlocksRaycasts, one level at a time.
+bool BlocksAt(const GameObject* go, bool parentBlocks) {
+    bool blocks = true;
+    bool ignoresParents = false;
+    for (const auto& c : go->components())
+        if (auto* g = IsLiveComponent(c.get()) ? detail::ComponentCast<CanvasGroup>(c.get()) : nullptr;
+            g && g->enabled()) {
+            blocks = blocks && g->blocksRaycasts();
+            ignoresParents = ignoresParents || g->ignoreParentGroups();
+        }
+    return ignoresParents ? blocks : blocks && parentBlocks;
+}
+
+// What a walk down one root canvas's tree carries from a parent to its children.
+struct Walk {
+    Vector2 screenPoint;
+    Canvas* root;
+};
+
+// The topmost hit under `go`: the draw order of GraphicsInDrawOrder walked backwards.
+// `parentRect` is the parent's rect() (empty above a plain transform), so no
+// rectangle asks its parents again.
+GameObject* TopHitUnder(const Walk& walk, GameObject* go, bool parentBlocks, const Rect& parentRect) {
+    if (!go->IsAlive() || !go->activeSelf())
+        return nullptr;
+    const bool blocks = BlocksAt(go, parentBlocks);
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    const bool isRoot = go == walk.root->gameObject();
+    const Rect own = !rt ? Rect{} : isRoot ? rt->rect() : rt->RectIn(parentRect);
+    const Transform* t = go->transform();
+    for (int i = t->childCount(); i-- > 0;)
+        if (GameObject* hit = TopHitUnder(walk, t->GetChild(i)->gameObject(), blocks, own))
+            return hit;
+    if (!blocks || !rt)
+        return nullptr;
+    const auto& components = go->components();
+    bool inside = false, measured = false;
+    for (std::size_t i = components.size(); i-- > 0;) {
+        auto* g = IsLiveComponent(components[i].get()) ? detail::ComponentCast<Graphic>(components[i].get())
+                                                       : nullptr;
+        if (!g || !g->raycastTarget() || !g->isActiveAndEnabled())
+            continue;
+        if (!measured) {
+            inside = rt->ScreenRectOf(own, walk.root).Contains(walk.screenPoint);
+            measured = true;
+        }
+        if (inside)
+            return go;
+    }
+    return nullptr;
+}
+
+struct StackPlace {
+    int layer;
+    int order;
+    std::size_t index; // in the live list: tells apart canvases on one object
+    Canvas* canvas;
+};
+
+bool DrawsBelow(const StackPlace& a, const StackPlace& b) {
+    if (a.layer != b.layer)
+        return a.layer < b.layer;
+    if (a.order != b.order)
+        return a.order < b.order;
+    const GameObject* ga = a.canvas->gameObject();
+    const GameObject* gb = b.canvas->gameObject();
+    if (ga != gb)
+        return ComesBeforeInHierarchy(ga, gb);
+    return a.index < b.index;
+}
+} // namespace
+
 GameObject* RaycastTop(Vector2 screenPoint) {
-    auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front()->gameObject();
+    // Root canvases from the top of the stack down, each picked by a walk of the few
+    // live canvases: a press builds no lists.
+    const auto& canvases = LiveComponents<Canvas>::Current().Items();
+    std::optional<StackPlace> above;
+    for (;;) {
+        std::optional<StackPlace> next;
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            Canvas* c = canvases[i];
+            if (!IsFoundInScenes(c) || !c->isRootCanvas())
+                continue;
+            StackPlace place{ModeLayer(c->renderMode()), c->sortingOrder(), i, c};
+            if ((!above || DrawsBelow(place, *above)) && (!next || DrawsBelow(*next, place)))
+                next = place;
+        }
+        if (!next)
+            return nullptr;
+        Canvas* canvas = next->canvas;
+        canvas->Refresh();
+        GameObject* root = canvas->gameObject();
+        const Transform* holder = root->transform()->parent();
+        const bool blocks = !holder || CanvasGroup::BlocksRaycasts(holder->gameObject());
+        if (GameObject* hit = TopHitUnder(Walk{screenPoint, canvas}, root, blocks, Rect{}))
+            return hit;
+        above = next;
+    }
 }
 
 } // namespace engine::UIRaycast
