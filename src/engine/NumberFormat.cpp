@@ -261,7 +261,7 @@ std::string FormatArg::ToString(std::string_view spec) const {
     return std::get<std::string>(_value);
 }
 
-std::string Format(std::string_view composite, const std::vector<FormatArg>& args) {
+std::string Format(std::string_view composite, std::span<const FormatArg> args) {
     std::string out;
     for (std::size_t i = 0; i < composite.size(); ++i) {
         char c = composite[i];
