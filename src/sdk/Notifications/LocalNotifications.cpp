@@ -15,9 +15,30 @@ namespace sdk {
 namespace {
 constexpr const char* Service = "LocalNotifications";
 
+struct NotificationsState;
+void WriteFile(const NotificationsState& s);
+
+// Changes made inside a frame are written once, when the frame ends: the game
+// schedules its notifications in a batch.
 struct NotificationsState {
+    NotificationsState() {
+        engine::Engine::Instance().AddPhaseHook(engine::FramePhase::Draw, [this] { Flush(); });
+    }
+    ~NotificationsState() { Flush(); }
+    void Flush() noexcept {
+        if (!unsaved)
+            return;
+        unsaved = false;
+        try {
+            WriteFile(*this);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("[LocalNotifications] ") + LocalNotifications::FileName +
+                               " could not be written: " + e.what());
+        }
+    }
     LocalNotificationsScript script;
     bool loaded = false;
+    bool unsaved = false;
     std::vector<NotificationChannel> channels;
     std::map<int, ScheduledNotification> scheduled;
 };
@@ -124,7 +145,7 @@ ScheduledNotification NotificationFromJson(const engine::Json& j) {
     return n;
 }
 
-void Save(const NotificationsState& s) {
+void WriteFile(const NotificationsState& s) {
     engine::OrderedJson j = {{"channels", engine::OrderedJson::array()},
                              {"notifications", engine::OrderedJson::array()}};
     for (const auto& c : s.channels)
@@ -132,6 +153,12 @@ void Save(const NotificationsState& s) {
     for (const auto& [id, n] : s.scheduled)
         j["notifications"].push_back(ToJson(n));
     engine::DataFiles::WriteAllText(LocalNotifications::FileName, j.dump(2));
+}
+
+void Save(NotificationsState& s) {
+    s.unsaved = true;
+    if (!engine::Engine::Instance().InTick())
+        s.Flush();
 }
 
 void Load(NotificationsState& s) {
