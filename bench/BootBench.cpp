@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 
 #include "GameBench.h"
@@ -7,7 +12,7 @@
 namespace {
 
 // From the first scene to LevelState: services, toolkit start, the remote-configuration
-// waits (on simulated time) and the level scene.
+// waits (on simulated time) and the level scene. Warm: the process has booted before.
 void BM_BootToLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -22,6 +27,32 @@ void BM_BootToLevel(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BootToLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToLevel)->Unit(benchmark::kMillisecond)->Apply(bench::WithSpread);
+
+// The same boot as a player's first: a new process of this program, from exec to its
+// first frame in the level (it ends there).
+void BM_BootToLevelCold(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            char* args[] = {const_cast<char*>("bench"), const_cast<char*>(bench::ColdBootChild), nullptr};
+            execv("/proc/self/exe", args);
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the cold boot did not reach the level");
+            return;
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(BM_BootToLevelCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(bench::WithSpread);
 
 } // namespace
