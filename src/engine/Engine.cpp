@@ -141,6 +141,8 @@ void Engine::RunStarts() {
             continue;
         c->_started = true;
         _registry.Drop(ComponentRegistry::Unstarted, c);
+        _registry.Insert(ComponentRegistry::Updating, c);
+        _registry.Insert(ComponentRegistry::LateUpdating, c);
         Guarded(c, "Start", [c] { c->Start(); });
     }
     _registry.Compact(ComponentRegistry::Unstarted);
@@ -273,6 +275,9 @@ void Engine::ProcessDestroys() {
     }
     for (auto list : {ComponentRegistry::All, ComponentRegistry::Updating, ComponentRegistry::LateUpdating})
         _registry.Compact(list);
+    if (!_routinesEnded)
+        return;
+    _routinesEnded = false;
     const auto& withRoutines = _registry.Items(ComponentRegistry::WithRoutines);
     for (std::size_t i = 0; i < withRoutines.size(); ++i) {
         Component* c = withRoutines[i];

@@ -149,6 +149,8 @@ public:
     // Puts a component that started a routine on the list whose stopped routines are freed
     // at the end of the frame.
     void TrackRoutines(Component* c) { _registry.Append(ComponentRegistry::WithRoutines, c); }
+    // A routine finished or was stopped: the end of the frame looks for routines to free.
+    void NoteRoutineEnded() { _routinesEnded = true; }
 
     // Runs one lifecycle step, logging what escapes it.
     template <class F> static void Guarded(const Component* c, const char* step, F&& f) {
@@ -195,6 +197,7 @@ private:
     ComponentRegistry _registry;
     // Something happened that can let a component start (a new one, an enable, an activation).
     bool _startsMayBeDue = false;
+    bool _routinesEnded = false;
     std::uint64_t _startsCheckedAtHierarchy = 0;
     struct PendingDestroy {
         Ref<Object> object;

@@ -34,7 +34,8 @@ std::shared_ptr<WaitEntry> Scheduler::Add(std::coroutine_handle<> h, detail::Pro
 void Scheduler::RunDue(int frameCount) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<WaitEntry> entry = _entries[i];
+        // Entries leave the list only after this loop: the pointer stays good.
+        WaitEntry* entry = _entries[i].get();
         if (entry->finished || entry->frame >= frameCount)
             continue;
         if (entry->promise && !entry->promise->CanResume())
