@@ -1,6 +1,7 @@
 #include "engine/UI/Raycast.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
@@ -71,7 +72,9 @@ bool BlocksAt(const GameObject* go, bool parentBlocks) {
     bool blocks = true;
     bool ignoresParents = false;
     for (const auto& c : go->components())
-        if (auto* g = IsLiveComponent(c.get()) ? detail::ComponentCast<CanvasGroup>(c.get()) : nullptr;
+        if (auto* g = c.get() != go->transform() && IsLiveComponent(c.get())
+                          ? detail::ComponentCast<CanvasGroup>(c.get())
+                          : nullptr;
             g && g->enabled()) {
             blocks = blocks && g->blocksRaycasts();
             ignoresParents = ignoresParents || g->ignoreParentGroups();
@@ -92,7 +95,7 @@ GameObject* TopHitUnder(const Walk& walk, GameObject* go, bool parentBlocks, con
     if (!go->IsAlive() || !go->activeSelf())
         return nullptr;
     const bool blocks = BlocksAt(go, parentBlocks);
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    auto* rt = detail::ComponentCast<RectTransform>(go->transform());
     const bool isRoot = go == walk.root->gameObject();
     const Rect own = !rt ? Rect{} : isRoot ? rt->rect() : rt->RectIn(parentRect);
     const Transform* t = go->transform();
@@ -104,8 +107,8 @@ GameObject* TopHitUnder(const Walk& walk, GameObject* go, bool parentBlocks, con
     const auto& components = go->components();
     bool inside = false, measured = false;
     for (std::size_t i = components.size(); i-- > 0;) {
-        auto* g = IsLiveComponent(components[i].get()) ? detail::ComponentCast<Graphic>(components[i].get())
-                                                       : nullptr;
+        Component* c = components[i].get();
+        auto* g = c != rt && IsLiveComponent(c) ? detail::ComponentCast<Graphic>(c) : nullptr;
         if (!g || !g->raycastTarget() || !g->isActiveAndEnabled())
             continue;
         if (!measured) {
@@ -138,10 +141,39 @@ bool DrawsBelow(const StackPlace& a, const StackPlace& b) {
 }
 } // namespace
 
+namespace {
+GameObject* TopHitIn(Canvas* canvas, Vector2 screenPoint) {
+    canvas->Refresh();
+    GameObject* root = canvas->gameObject();
+    const Transform* holder = root->transform()->parent();
+    const bool blocks = !holder || CanvasGroup::BlocksRaycasts(holder->gameObject());
+    return TopHitUnder(Walk{screenPoint, canvas}, root, blocks, Rect{});
+}
+} // namespace
+
 GameObject* RaycastTop(Vector2 screenPoint) {
-    // Root canvases from the top of the stack down, each picked by a walk of the few
-    // live canvases: a press builds no lists.
+    // Root canvases from the top of the stack down, sorted on the stack when they are
+    // few (they are: the screens' and the characters' labels), else picked one at a
+    // time by walks of the live list: a press builds no lists on the heap.
     const auto& canvases = LiveComponents<Canvas>::Current().Items();
+    constexpr std::size_t Few = 32;
+    std::array<StackPlace, Few> few;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < canvases.size() && count <= Few; ++i) {
+        Canvas* c = canvases[i];
+        if (!IsFoundInScenes(c) || !c->isRootCanvas())
+            continue;
+        if (count < Few)
+            few[count] = {ModeLayer(c->renderMode()), c->sortingOrder(), i, c};
+        ++count;
+    }
+    if (count <= Few) {
+        std::sort(few.begin(), few.begin() + static_cast<long>(count), DrawsBelow);
+        for (std::size_t i = count; i-- > 0;)
+            if (GameObject* hit = TopHitIn(few[i].canvas, screenPoint))
+                return hit;
+        return nullptr;
+    }
     std::optional<StackPlace> above;
     for (;;) {
         std::optional<StackPlace> next;
@@ -155,12 +187,7 @@ GameObject* RaycastTop(Vector2 screenPoint) {
         }
         if (!next)
             return nullptr;
-        Canvas* canvas = next->canvas;
-        canvas->Refresh();
-        GameObject* root = canvas->gameObject();
-        const Transform* holder = root->transform()->parent();
-        const bool blocks = !holder || CanvasGroup::BlocksRaycasts(holder->gameObject());
-        if (GameObject* hit = TopHitUnder(Walk{screenPoint, canvas}, root, blocks, Rect{}))
+        if (GameObject* hit = TopHitIn(next->canvas, screenPoint))
             return hit;
         above = next;
     }

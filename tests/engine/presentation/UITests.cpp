@@ -152,6 +152,14 @@ TEST_F(UITest, APressReleasedElsewhereIsNoClick) {
     pointer.Release(At(200, 0));
     host.Step();
     EXPECT_TRUE(clicks.empty());
+    // Pressed on nothing, let go over a button: no click either, and the next tap clicks.
+    pointer.Press(At(0, 300));
+    host.Step();
+    pointer.Release(At(200, 0));
+    host.Step();
+    EXPECT_TRUE(clicks.empty());
+    pointer.Tap(At(200, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
 }
 
 TEST_F(UITest, ClickListenersRunInOrderAndAThrowingOneIsLogged) {
@@ -436,4 +444,24 @@ TEST_F(UITest, TheTopmostGraphicIsTheFirstOfAllThePointerLandsOn) {
         EXPECT_EQ(all.empty() ? std::string("none") : all.front()->gameObject()->name(), name);
     }
     (void)child;
+}
+
+TEST_F(UITest, ManyCanvasesStackByTheirSortOrder) {
+    // More root canvases than the raycast sorts on the stack; the orders are shuffled.
+    for (int i = 0; i < 40; ++i) {
+        const int order = (i * 17) % 40;
+        GameObject* go = GameObject::CreateWith<RectTransform>("canvas " + std::to_string(order));
+        go->AddComponent<Canvas>()->SetSortingOrder(order);
+        MakeRect("image " + std::to_string(order), go->transform(), {order * 10.0f, 0}, {100, 100})
+            ->gameObject()
+            ->AddComponent<Image>();
+    }
+    for (Vector2 p : {At(0, 0), At(45, 0), At(200, 0), At(395, 0), At(-300, 0)}) {
+        auto all = UIRaycast::RaycastAll(p);
+        GameObject* top = UIRaycast::RaycastTop(p);
+        ASSERT_EQ(top == nullptr, all.empty());
+        if (top) {
+            EXPECT_EQ(top, all.front()->gameObject());
+        }
+    }
 }
