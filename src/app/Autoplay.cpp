@@ -17,6 +17,7 @@
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Sdks/NoInternetAdsLocker.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
 #include "Scripts/UI/Screens/BattleResultScreen/BattleResultScreen.h"
 #include "Scripts/UI/Screens/BattleScreen/BattleScreen.h"
@@ -49,9 +50,15 @@ template <class TState> bool InState() {
     return machine && dynamic_cast<TState*>(machine->ActiveState()) != nullptr;
 }
 
+// An advert button under its "no internet" cover.
+bool Covered(const engine::Button* button) {
+    const auto* locker = button ? button->gameObject()->GetComponent<NoInternetAdsLocker>() : nullptr;
+    return locker && locker->locker && locker->locker->activeInHierarchy();
+}
+
 // The middle of a button a finger could press now.
 std::optional<engine::Vector2> PressableCentre(const engine::Button* button) {
-    if (!button || !button->isActiveAndEnabled() || !button->interactable())
+    if (!button || !button->isActiveAndEnabled() || !button->interactable() || Covered(button))
         return std::nullopt;
     auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
     if (!rect)
@@ -80,6 +87,7 @@ LevelManager* Autoplay::Level() const {
 
 void Autoplay::BeforeFrame() {
     const double now = engine::Time::timeAsDouble();
+    _adverts.Watch();
     auto& input = engine::InputState::Current();
     if (_fingerDown) {
         input.TouchUp(Finger);
@@ -123,6 +131,9 @@ std::optional<engine::Vector2> Autoplay::LevelTapTarget(ScreensService& screens,
     // An offered booster is always taken.
     BoosterOfferScreen* offer = nullptr;
     if (screens.TryGet(ScreenID::BoosterOfferScreen, offer)) {
+        // Offline its advert cannot show: the offer is declined.
+        if (Covered(offer->acceptButton.get()))
+            return PressableCentre(offer->closeButton.get());
         auto accept = PressableCentre(offer->acceptButton.get());
         if (accept && !(_lastOffer == offer)) {
             _lastOffer = offer;
@@ -225,16 +236,17 @@ void Autoplay::PrintProgress(int minute) {
 }
 
 void Autoplay::PrintSummary() {
-    // The last minute ends with the last frame; frame times add up to a hair under it.
-    const int minute = static_cast<int>((engine::Time::timeAsDouble() + 1e-3) / 60.0);
+    // The last minute ends with the last frame.
+    _adverts.Watch();
+    const int minute = static_cast<int>(engine::Time::timeAsDouble() / 60.0);
     while (_minutesPrinted < minute)
         PrintProgress(++_minutesPrinted);
     std::fprintf(
         _out,
         "summary: %s; %d taps, %d sales, %d sport objects bought, %d upgrades bought, %d boosters used, "
-        "%d battles (%d won)\n",
+        "%d battles (%d won), %d interstitials shown, %d rewarded adverts watched, %d countdowns shown\n",
         Status().c_str(), _taps, _sales, _objectsBought, _upgradesBought, _boostersUsed, _battles,
-        _battlesWon);
+        _battlesWon, _adverts.interstitialsShown(), _adverts.rewardedWatched(), _adverts.countdownsShown());
     std::fflush(_out);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AdvertTally.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -19,7 +20,8 @@ namespace app {
 // at a human rate: taps the play area to lift, takes the booster offers and uses the
 // booster bar, fights a battle whenever the battle button shows (at most every two
 // minutes), and between taps sells when that buys the next sport object, buys it, and
-// buys the upgrades it can afford. Prints one progress line per game minute and a summary.
+// buys the upgrades it can afford. Prints one progress line per game minute and a summary,
+// which also counts the adverts the session met.
 class Autoplay {
 public:
     explicit Autoplay(std::FILE* out) : _out(out) {}
@@ -35,6 +37,7 @@ public:
     int sales() const { return _sales; }
     int battles() const { return _battles; }
     int boostersUsed() const { return _boostersUsed; }
+    const AdvertTally& adverts() const { return _adverts; }
 
 private:
     bool InLevel() const;
@@ -50,6 +53,7 @@ private:
     std::string Status() const;
 
     std::FILE* _out;
+    AdvertTally _adverts;
     mutable engine::Ref<LevelManager> _level;
     engine::Ref<BoosterOfferScreen> _lastOffer;
     bool _fingerDown = false;

@@ -13,6 +13,8 @@ struct CommandLine {
     bool offline = false;
     std::uint32_t seed = 1;
     bool fresh = false;
+    // Headless runs: echo the whole engine log on the console, not only its warnings and errors.
+    bool verbose = false;
     // Windowed runs: close the window by itself after this many seconds (0: never),
     // write the last frame to a BMP file, and press at window points (x, y).
     double seconds = 0;

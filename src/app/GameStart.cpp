@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include "Content/GameContent.h"
+#include "Scripts/Infrastructure/GameBootstrapper.h"
 #include "app/CommandLine.h"
 #include "engine/Application.h"
 #include "engine/DataFiles.h"
@@ -18,6 +19,11 @@ void StartGame(engine::Engine& engine, const CommandLine& cl) {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     GameContent::Register();
     engine.LoadSceneNow(GameContent::FirstSceneName);
+}
+
+std::string StartFailure() {
+    const GameBootstrapper* boot = GameBootstrapper::instance();
+    return boot ? boot->StartFailure() : std::string();
 }
 
 } // namespace app

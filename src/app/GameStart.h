@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Engine;
@@ -10,5 +11,8 @@ struct CommandLine;
 // What every front end does once its engine runs: honours --fresh and --offline,
 // registers the game's content and builds the first scene.
 void StartGame(engine::Engine& engine, const CommandLine& cl);
+
+// Why the game could not start, once its boot has given up; empty otherwise.
+std::string StartFailure();
 
 } // namespace app

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/EngineLogFile.h"
 #include "app/GameStart.h"
 #include "engine/Application.h"
+#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -24,6 +27,9 @@ double PeakMemoryMegabytes() {
 
 int RunHeadless(const CommandLine& cl) {
     const auto started = std::chrono::steady_clock::now();
+    // The console keeps the progress lines; the engine log goes to the data folder.
+    EngineLogFile log(cl.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(cl.dataDir),
+                      cl.verbose);
     engine::EngineConfig config;
     config.dataDir = cl.dataDir;
     config.simulatedClock = true;
@@ -37,6 +43,12 @@ int RunHeadless(const CommandLine& cl) {
         for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
             player.BeforeFrame();
             engine.Tick(frame);
+            if (!StartFailure().empty())
+                break;
+        }
+        if (const std::string failure = StartFailure(); !failure.empty()) {
+            std::fprintf(stderr, "error: %s\n", failure.c_str());
+            return 1;
         }
         // Leaving the app pauses it first, which writes the saved game.
         engine.SendPause(true);
@@ -47,6 +59,12 @@ int RunHeadless(const CommandLine& cl) {
                     engine::Application::persistentDataPath().c_str());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::printf("took %.2f s of wall time, peak memory %.1f MB\n", took.count(), PeakMemoryMegabytes());
+        // A run whose saves did not reach the disk has failed, whatever it played.
+        const auto& failed = engine::DataFiles::FailedWrites();
+        for (const auto& [name, reason] : failed)
+            std::fprintf(stderr, "error: writing %s failed: %s\n", name.c_str(), reason.c_str());
+        if (!failed.empty())
+            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

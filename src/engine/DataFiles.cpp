@@ -1,12 +1,35 @@
 #include "engine/DataFiles.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/Application.h"
-#include "engine/AtomicFile.h"
+#include "engine/Engine.h"
+#include "engine/WallClock.h"
 
 namespace engine {
+
+namespace {
+struct WriteRecord {
+    std::map<std::string, std::string> failed;
+};
+
+WriteRecord& Writes() {
+    return Engine::Instance().System<WriteRecord>();
+}
+} // namespace
+
+std::string AsideLabel(const std::string& kind) {
+    std::string stamp = WallClock::ToIso8601(WallClock::NowSeconds());
+    std::replace(stamp.begin(), stamp.end(), ':', '-');
+    return kind + "-" + stamp;
+}
 
 std::filesystem::path DataFiles::FullPath(const std::string& name) {
     std::filesystem::path rel(name);
@@ -19,23 +42,66 @@ std::filesystem::path DataFiles::FullPath(const std::string& name) {
 }
 
 bool DataFiles::Exists(const std::string& name) {
-    return std::filesystem::is_regular_file(FullPath(name));
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(FullPath(name), ec));
+}
+
+bool DataFiles::Occupied(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(FullPath(name), ec));
+}
+
+FileRead DataFiles::Read(const std::string& name) {
+    return ReadRegularFile(FullPath(name), false);
 }
 
 std::optional<std::string> DataFiles::ReadAllText(const std::string& name) {
-    return ReadWholeFile(FullPath(name));
+    FileRead read = Read(name);
+    if (!read.IsRead())
+        return std::nullopt;
+    return std::move(read.text);
 }
 
 void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
-    WriteFileAtomically(FullPath(name), text);
+    try {
+        WriteFileAtomically(FullPath(name), text);
+    } catch (const std::exception& e) {
+        NoteWrite(name, e.what());
+        throw;
+    }
+    NoteWrite(name, "");
 }
 
-void DataFiles::AppendLine(const std::string& name, const std::string& line) {
+std::uintmax_t DataFiles::AppendLine(const std::string& name, const std::string& line) {
     auto path = FullPath(name);
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line << '\n';
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot append to " + path.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    auto fail = [&](const std::string& why) {
+        ::close(fd);
+        throw std::runtime_error("cannot append to " + path.string() + ": " + why);
+    };
+    if (::fstat(fd, &st) != 0)
+        fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        fail("not a regular file");
+    const std::string text = line + '\n';
+    ssize_t n;
+    do
+        n = ::write(fd, text.data(), text.size());
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        fail(std::strerror(errno));
+    if (static_cast<std::size_t>(n) != text.size())
+        fail("only part of the line was written");
+    if (::fstat(fd, &st) != 0)
+        fail(std::strerror(errno));
+    if (::close(fd) != 0)
+        throw std::runtime_error("cannot append to " + path.string() + ": " + std::strerror(errno));
+    return static_cast<std::uintmax_t>(st.st_size);
 }
 
 bool DataFiles::Delete(const std::string& name) {
@@ -47,6 +113,27 @@ bool DataFiles::Move(const std::string& from, const std::string& to) {
     std::error_code ec;
     std::filesystem::rename(FullPath(from), FullPath(to), ec);
     return !ec;
+}
+
+std::string DataFiles::KeepAside(const std::string& name, const std::string& kind) {
+    auto moved = MoveAside(FullPath(name), AsideLabel(kind));
+    if (moved.empty())
+        return "";
+    return (std::filesystem::path(name).parent_path() / moved.filename()).string();
+}
+
+const std::map<std::string, std::string>& DataFiles::FailedWrites() {
+    return Writes().failed;
+}
+
+void DataFiles::NoteWrite(const std::string& name, const std::string& failure) {
+    if (!Engine::Exists())
+        return;
+    auto& failed = Writes().failed;
+    if (failure.empty())
+        failed.erase(name);
+    else
+        failed[name] = failure;
 }
 
 } // namespace engine

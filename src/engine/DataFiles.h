@@ -1,24 +1,46 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+
+#include "engine/AtomicFile.h"
 
 namespace engine {
 
 // Whole files in the app's data folder, by a relative name ("data.json").
 // Names that would leave the folder (absolute, "..") are refused with
-// std::invalid_argument. Every write replaces the file atomically.
+// std::invalid_argument. Every write replaces the file atomically. A data file is
+// read only when it is a regular file of a bounded size and not a link.
 class DataFiles {
 public:
     static std::filesystem::path FullPath(const std::string& name);
     static bool Exists(const std::string& name);
+    // Whether anything at all is in that file's place (a file, a folder, a link...).
+    static bool Occupied(const std::string& name);
+    static FileRead Read(const std::string& name);
+    // The text, or nothing when the file is missing or refused.
     static std::optional<std::string> ReadAllText(const std::string& name);
+    // Throws std::runtime_error when the write failed; the old file is then left whole.
     static void WriteAllText(const std::string& name, const std::string& text);
-    // Appends one line (event logs); not atomic, but a line is written in one call.
-    static void AppendLine(const std::string& name, const std::string& line);
+    // Appends one line in one write (event logs); refuses anything but a regular
+    // file, a link included. Gives the file's size after the line; throws on failure.
+    static std::uintmax_t AppendLine(const std::string& name, const std::string& line);
     static bool Delete(const std::string& name);
     // Renames within the folder; replaces what was there.
     static bool Move(const std::string& from, const std::string& to);
+    // Moves what is in that file's place out of the way, kept for a look: "data.json"
+    // becomes "data.<kind>-<time>.json". Gives the new name, or empty text.
+    static std::string KeepAside(const std::string& name, const std::string& kind = "damaged");
+
+    // The files whose last write in this run failed, with the reason.
+    static const std::map<std::string, std::string>& FailedWrites();
+    // Notes a write of a data-folder file that failed (or succeeded: empty reason).
+    static void NoteWrite(const std::string& name, const std::string& failure);
 };
+
+// "<kind>-<local time>" as a file name part (no ':').
+std::string AsideLabel(const std::string& kind);
 
 } // namespace engine

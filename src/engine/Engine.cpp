@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/AtomicFile.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,9 +31,11 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     if (g_engine)
         throw std::logic_error("an engine is already running");
     g_engine = this;
-    _clock.wallClock = _config.simulatedClock ? _config.wallClockStart : SystemWallClock();
+    _clock.SetWallClock(_config.simulatedClock ? _config.wallClockStart : SystemWallClock());
     Random::InitState(_config.seed);
     _app.Init(_config.dataDir);
+    if (int stale = RemoveStaleTemporaries(_app.persistentDataPath))
+        Log::Info("Removed " + std::to_string(stale) + " temporary file(s) left by an interrupted write");
     _prefs = std::make_unique<PlayerPrefsStore>(_app.persistentDataPath / "prefs.json");
     _resources = std::make_unique<ResourceStore>(_config.assetsDir);
     _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -88,14 +91,9 @@ void Engine::LogEscaped(const Component* c, const char* step) {
 }
 
 void Engine::Tick(float unscaledDeltaSeconds) {
-    if (unscaledDeltaSeconds < 0)
-        unscaledDeltaSeconds = 0;
-    ++_clock.frameCount;
-    _clock.unscaledDeltaTime = unscaledDeltaSeconds;
-    _clock.deltaTime = unscaledDeltaSeconds * _clock.timeScale;
-    _clock.unscaledTime += unscaledDeltaSeconds;
-    _clock.time += _clock.deltaTime;
-    _clock.wallClock = _config.simulatedClock ? _clock.wallClock + unscaledDeltaSeconds : SystemWallClock();
+    _clock.Advance(unscaledDeltaSeconds, _config.simulatedClock);
+    if (!_config.simulatedClock)
+        _clock.SetWallClock(SystemWallClock());
 
     _ticking = true;
     struct TickEnd {

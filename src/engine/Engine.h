@@ -13,6 +13,7 @@
 
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/FrameClock.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -33,16 +34,6 @@ struct EngineConfig {
     double wallClockStart = 1798761600.0; // 2027-01-01T00:00:00Z
     std::uint32_t seed = 12345u;
     std::string firstSceneName = "Boot";
-};
-
-struct FrameClock {
-    double time = 0;
-    float deltaTime = 0;
-    double unscaledTime = 0;
-    float unscaledDeltaTime = 0;
-    float timeScale = 1;
-    int frameCount = 0;
-    double wallClock = 0;
 };
 
 // Work the presentation layers hang on the frame at fixed points.
@@ -70,7 +61,7 @@ public:
     int FrameCount() const { return _clock.frameCount; }
     // True while Tick runs a frame.
     bool InTick() const { return _ticking; }
-    void SetWallClock(double utcSeconds) { _clock.wallClock = utcSeconds; }
+    void SetWallClock(double utcSeconds) { _clock.SetWallClock(utcSeconds); }
     bool SimulatedClock() const { return _config.simulatedClock; }
 
     Scheduler& GetScheduler() { return _scheduler; }

@@ -42,7 +42,11 @@ void Log::Write(LogLevel level, const std::string& message) {
     }
     if (static_cast<int>(level) < static_cast<int>(MinimumLevel()))
         return;
-    std::cerr << Prefix(level) << message << '\n';
+    std::cerr << FormatLine(level, message) << '\n';
+}
+
+std::string Log::FormatLine(LogLevel level, const std::string& message) {
+    return Prefix(level) + message;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -22,6 +22,8 @@ public:
     static Sink SetSink(Sink sink);
     // Messages below this level are dropped (stderr only; a capture sees all).
     static void SetMinimumLevel(LogLevel level);
+    // A line as stderr shows it: "warning: " or "error: " before the message.
+    static std::string FormatLine(LogLevel level, const std::string& message);
 };
 
 // Collects log lines for the lifetime of the object (tests).

@@ -1,36 +1,100 @@
 #include "engine/PlayerPrefs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 #include "engine/AtomicFile.h"
+#include "engine/DataFiles.h"
 #include "engine/Engine.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+// A stored int that does not fit keeps the nearest int, with a warning, instead of
+// wrapping round to some other number.
+int StoredInt(const std::string& key, const Json& value) {
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    int result = 0;
+    bool fits = true;
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        fits = n <= static_cast<std::uint64_t>(highest);
+        result = fits ? static_cast<int>(n) : highest;
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        result = static_cast<int>(std::clamp<std::int64_t>(n, lowest, highest));
+        fits = n == result;
+    } else if (value.is_number_float()) {
+        const double n = value.get<double>();
+        fits = n >= lowest && n <= highest && n == std::trunc(n);
+        result = static_cast<int>(std::clamp<double>(std::trunc(n), lowest, highest));
+    } else {
+        return value.get<int>(); // not a number: the caller's error
+    }
+    if (!fits)
+        Log::Warning("Preference \"" + key + "\" holds " + value.dump() + ", which is not an int; read as " +
+                     std::to_string(result));
+    return result;
+}
+} // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : _file(std::move(file)) {
     Load();
 }
 
 void PlayerPrefsStore::Load() {
-    auto text = ReadWholeFile(_file);
-    if (!text)
+    FileRead read = ReadRegularFile(_file, false);
+    if (read.outcome == FileRead::Outcome::Missing)
         return;
+    if (read.IsRefused())
+        return KeepDamagedFile(read.reason);
+    Json doc;
     try {
-        Json doc = Json::parse(*text);
-        for (auto& [key, entry] : doc.items()) {
-            const std::string type = entry.at("type").get<std::string>();
-            if (type == "int")
-                _values[key] = entry.at("value").get<int>();
-            else if (type == "float")
-                _values[key] = entry.at("value").get<float>();
-            else if (type == "string")
-                _values[key] = entry.at("value").get<std::string>();
-        }
+        doc = ParseJson(read.text);
     } catch (const std::exception& e) {
-        _values.clear();
-        Log::Warning("Preferences file " + _file.string() + " is unreadable (" + e.what() +
-                     "); starting with default preferences");
+        return KeepDamagedFile(e.what());
     }
+    if (!doc.is_object())
+        return KeepDamagedFile(std::string("holds ") + doc.type_name() + ", not an object of entries");
+    for (auto& [key, entry] : doc.items()) {
+        try {
+            _values[key] = ReadEntry(key, entry);
+        } catch (const std::exception& e) {
+            _loadedDamaged = true;
+            Log::Warning("Preference '" + key + "' in " + _file.filename().string() + " is damaged (" +
+                         e.what() + "); left out");
+        }
+    }
+}
+
+PlayerPrefsStore::Value PlayerPrefsStore::ReadEntry(const std::string& key, const Json& entry) {
+    if (!entry.is_object())
+        throw std::runtime_error(std::string("holds ") + entry.type_name() + ", not an entry");
+    const std::string type = entry.at("type").get<std::string>();
+    const Json& value = entry.at("value");
+    if (type == "int")
+        return StoredInt(key, value);
+    if (type == "float") {
+        const float f = value.get<float>();
+        if (!std::isfinite(f))
+            throw std::runtime_error("a float that is not finite");
+        return f;
+    }
+    if (type == "string")
+        return value.get<std::string>();
+    throw std::runtime_error("unknown type '" + type + "'");
+}
+
+void PlayerPrefsStore::KeepDamagedFile(const std::string& why) {
+    _values.clear();
+    _loadedDamaged = true;
+    const auto kept = MoveAside(_file, AsideLabel("damaged"));
+    Log::Warning("Preferences file " + _file.filename().string() + " is damaged (" + why + "); " +
+                 (kept.empty() ? "it could not be kept aside" : "kept it as " + kept.filename().string()) +
+                 " and started with default preferences");
 }
 
 bool PlayerPrefsStore::HasKey(const std::string& key) const {
@@ -70,6 +134,10 @@ void PlayerPrefsStore::SetInt(const std::string& key, int value) {
 }
 
 void PlayerPrefsStore::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Preference '" + key + "' was not set: the value is not a finite number");
+        return;
+    }
     _values[key] = value;
     _dirty = true;
 }
@@ -88,9 +156,9 @@ void PlayerPrefsStore::DeleteAll() {
     _dirty = true;
 }
 
-void PlayerPrefsStore::Save() {
+bool PlayerPrefsStore::Save() {
     if (!_dirty)
-        return;
+        return true;
     Json doc = Json::object();
     for (const auto& [key, value] : _values) {
         if (auto* i = std::get_if<int>(&value))
@@ -100,12 +168,17 @@ void PlayerPrefsStore::Save() {
         else
             doc[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
+    const std::string name = _file.filename().string();
     try {
-        WriteFileAtomically(_file, doc.dump(1));
-        _dirty = false;
+        WriteFileAtomically(_file, DumpJson(doc, 1));
     } catch (const std::exception& e) {
         Log::Error(std::string("Saving preferences failed: ") + e.what());
+        DataFiles::NoteWrite(name, e.what());
+        return false;
     }
+    _dirty = false;
+    DataFiles::NoteWrite(name, "");
+    return true;
 }
 
 namespace {
@@ -143,6 +216,9 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
     Store().Save();
+}
+bool PlayerPrefs::LoadedDamaged() {
+    return Store().LoadedDamaged();
 }
 
 } // namespace engine

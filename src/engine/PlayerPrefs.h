@@ -4,10 +4,14 @@
 #include <string>
 #include <variant>
 
+#include "engine/Json.h"
+
 namespace engine {
 
 // The preference store: int, float and text values by key, kept in one JSON file
 // in the data folder and written atomically on Save (and on pause and quit).
+// A file that cannot be read is kept aside with a warning; an entry that cannot be
+// read is left out with a warning and costs only itself.
 class PlayerPrefsStore {
 public:
     explicit PlayerPrefsStore(std::filesystem::path file);
@@ -17,17 +21,29 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     void SetInt(const std::string& key, int value);
+    // A value that is not finite is ignored with a warning: the file could not hold it.
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    void Save();
+    // Says whether the preferences are on disk; a failure is logged.
+    bool Save();
+
+    // The file or some of its entries could not be read at start: a key may be
+    // missing that the last run had.
+    bool LoadedDamaged() const { return _loadedDamaged; }
 
 private:
+    using Value = std::variant<int, float, std::string>;
     void Load();
+    // Reads one entry {"type":..., "value":...}; throws with the reason when it cannot.
+    static Value ReadEntry(const std::string& key, const Json& entry);
+    void KeepDamagedFile(const std::string& why);
+
     std::filesystem::path _file;
-    std::map<std::string, std::variant<int, float, std::string>> _values;
+    std::map<std::string, Value> _values;
     bool _dirty = false;
+    bool _loadedDamaged = false;
 };
 
 // Static access to the running engine's store.
@@ -43,6 +59,7 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    static bool LoadedDamaged();
 };
 
 } // namespace engine

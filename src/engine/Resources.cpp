@@ -42,11 +42,13 @@ const Json* ResourceStore::LoadJson(const std::string& path) {
         Log::Error("Not a resource path: '" + path + "'");
         return nullptr;
     }
-    auto text = ReadWholeFile(file);
-    if (!text)
+    FileRead read = ReadRegularFile(file);
+    if (read.IsRefused())
+        Log::Error("Asset '" + path + "' cannot be read: " + read.reason);
+    if (!read.IsRead())
         return nullptr;
     try {
-        return &(_json[path] = Json::parse(*text));
+        return &(_json[path] = ParseJson(read.text));
     } catch (const std::exception& e) {
         Log::Error("Asset '" + path + "' is not valid JSON: " + e.what());
         return nullptr;
@@ -61,10 +63,12 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) {
         Log::Error("Not a resource path: '" + path + "'");
         return std::nullopt;
     }
-    auto text = ReadWholeFile(file);
-    if (text)
-        _text[path] = *text;
-    return text;
+    FileRead read = ReadRegularFile(file);
+    if (read.IsRefused())
+        Log::Error("Asset '" + path + "' cannot be read: " + read.reason);
+    if (!read.IsRead())
+        return std::nullopt;
+    return _text[path] = std::move(read.text);
 }
 
 void ResourceStore::Unload(const std::string& path) {

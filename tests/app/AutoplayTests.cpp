@@ -18,9 +18,10 @@ struct Session {
     int boosters;
 };
 
-Session Play(double minutes) {
+Session Play(double minutes, bool offline = false) {
     engine::TestHost host;
     app::CommandLine cl;
+    cl.offline = offline;
     app::StartGame(host.engine(), cl);
     std::FILE* sink = std::tmpfile();
     app::Autoplay player(sink);
@@ -62,4 +63,11 @@ TEST(AutoplayTest, FightsBattlesAndUsesBoostersOnceTheyAreOffered) {
     EXPECT_GE(s.objects, 3);
     EXPECT_GE(s.battles, 1);
     EXPECT_GE(s.boosters, 1);
+}
+
+TEST(AutoplayTest, OfflineTheCoveredOffersAreDeclinedAndPlayGoesOn) {
+    Session s = Play(6, true);
+    EXPECT_GE(s.objects, 3);
+    EXPECT_GE(s.battles, 1);
+    EXPECT_EQ(s.boosters, 0);
 }

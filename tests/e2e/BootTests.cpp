@@ -14,12 +14,14 @@
 #include "Scripts/MyServices/SaveReadData/LocalDataService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "e2e/AssetsWithout.h"
 #include "e2e/GameHost.h"
 #include "engine/DataFiles.h"
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/UI/CanvasGroup.h"
 
 using e2e::GameHost;
 
@@ -68,6 +70,49 @@ TEST(BootTest, OfflineBootWaitsFiveThenTwentySecondsFromTheSameStart) {
     double took = game.WallSeconds() - start;
     EXPECT_GE(took, 19.9);
     EXPECT_LT(took, 21.0);
+}
+
+TEST(BootTest, OfflineBootWaitsOnRealTimeWhateverTheDeviceClockDoes) {
+    for (double jump : {-3600.0, 3600.0}) {
+        SCOPED_TRACE(jump);
+        GameHost game(false);
+        game.host().Step();
+        const double start = game.host().engine().Clock().unscaledTime;
+        game.host().AdvanceWallClock(jump);
+        auto* machine = game.Machine();
+        ASSERT_NE(machine, nullptr);
+        game.host().AdvanceSeconds(19.5);
+        EXPECT_EQ(machine->ActiveState(), nullptr);
+        ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+        const double took = game.host().engine().Clock().unscaledTime - start;
+        EXPECT_GE(took, 19.9);
+        EXPECT_LT(took, 21.0);
+    }
+}
+
+TEST(BootTest, AFailedRegistrationStopsTheBootThereAndSaysWhy) {
+    e2e::AssetsWithout assets("bot_names.txt");
+    engine::TestHost::Options options;
+    options.assetsDir = assets.dir();
+    engine::LogCapture log;
+    GameHost game(options);
+    game.host().AdvanceSeconds(30);
+
+    auto* boot = GameBootstrapper::instance();
+    ASSERT_NE(boot, nullptr);
+    auto* machine = game.Machine();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_FALSE(machine->GetState<BootstrapState>()->loaded);
+    // No state was entered, so nothing loaded a scene over the boot object.
+    EXPECT_EQ(machine->ActiveState(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GameContent::FirstSceneName);
+    EXPECT_FALSE(Ostrel::OstrelToolKit::Instance().wasInitialized());
+    EXPECT_NE(boot->StartFailure().find("bot_names"), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, boot->StartFailure()));
+
+    // Pause saves stay off.
+    game.host().engine().SendPause(true);
+    EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
 }
 
 TEST(BootTest, RegistrationOrderAndPerFrameListeners) {
@@ -125,6 +170,29 @@ TEST(BootTest, CurtainHideWaitsForTheFadeIn) {
     curtain->Hide();
     game.host().AdvanceSeconds(0.1);
     EXPECT_TRUE(curtain->gameObject()->activeSelf()); // still fading in
+    game.host().AdvanceSeconds(0.5);
+    EXPECT_FALSE(curtain->gameObject()->activeSelf());
+}
+
+TEST(BootTest, AShowDuringAHideKeepsTheCurtainUp) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    game.host().AdvanceSeconds(1);
+    auto* curtain = engine::FindObjectOfType<LoadingCurtain>(true);
+    ASSERT_NE(curtain, nullptr);
+    auto* group = curtain->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    curtain->Show(false);
+    game.host().AdvanceSeconds(0.3);
+    curtain->Hide();
+    game.host().AdvanceSeconds(0.1); // half faded out
+    curtain->Show(true);
+    game.host().AdvanceSeconds(1);
+    EXPECT_TRUE(curtain->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(curtain->IsShowed());
+
+    curtain->Hide();
     game.host().AdvanceSeconds(0.5);
     EXPECT_FALSE(curtain->gameObject()->activeSelf());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "Content/GameContent.h"
 #include "Scripts/Infrastructure/GameBootstrapper.h"
@@ -16,6 +17,10 @@ namespace e2e {
 class GameHost {
 public:
     explicit GameHost(bool online = true) { Boot(online); }
+    // The same on a host of its own (another assets or data folder, say).
+    explicit GameHost(engine::TestHost::Options options, bool online = true) : _host(std::move(options)) {
+        Boot(online);
+    }
 
     engine::TestHost& host() { return _host; }
 

@@ -1,24 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "Modules/Utils/FloatToUiExtension.h"
+
 #include "Scripts/Data/DataHolder.h"
+#include "Scripts/Global/GlobalVariables.h"
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Rewards/FloatingReward.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
+#include "Scripts/Player/Modules/PlayerHeight.h"
+#include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/Player/PlayerController.h"
+#include "Scripts/Player/PlayerReferences.h"
+#include "Scripts/Player/PlayerSportObject.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
 #include "e2e/GameHost.h"
 #include "engine/DataFiles.h"
 #include "engine/FindObjects.h"
+#include "engine/GameObject.h"
 #include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
@@ -80,9 +92,14 @@ TEST(LevelPlayTest, NewGameLiftsSellsAndBuysTheSecondSportObject) {
     screen->resetHeightButton->Press();
     screen->resetHeightButton->Press();
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), massToSell);
     EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 2));
+    // The money flies to its label first and is paid when the last icon lands.
+    EXPECT_FALSE(engine::FindObjectsOfType<FloatingReward>().empty());
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
     game.host().AdvanceSeconds(1.5);
+    EXPECT_TRUE(engine::FindObjectsOfType<FloatingReward>().empty());
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), std::trunc(massToSell));
+    EXPECT_EQ(screen->moneyText->text(), ToUiFormat(std::trunc(massToSell)));
 
     // The card for sale buys the second object.
     const auto& cards = screen->sportObjectsList->SpawnedItems();
@@ -91,12 +108,40 @@ TEST(LevelPlayTest, NewGameLiftsSellsAndBuysTheSecondSportObject) {
     ASSERT_TRUE(forSale->buyMoneyButton->IsInteractable());
     forSale->buyMoneyButton->Press();
     EXPECT_EQ(StaticData().DataHolder().playerSportObjectsData.currObjectIndex, 1);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), massToSell - price);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), std::trunc(massToSell) - price);
     EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 3));
     game.host().Step();
     // The cards were rebuilt from the new index: the second object is now the one lifted.
     ASSERT_FALSE(screen->sportObjectsList->SpawnedItems().empty());
     EXPECT_EQ(screen->sportObjectsList->SpawnedItems()[0]->Config(), objects[1]);
+
+    // The second object is in the player's hand, and every character of the level cheers.
+    PlayerController* local = screen->LevelManager()->LocalPlayer();
+    auto* items = local->Modules().Single<PlayerItems>();
+    ASSERT_NE(items->ActiveSportObjectConfig(), nullptr);
+    EXPECT_EQ(*items->ActiveSportObjectConfig(), objects[1]);
+    ASSERT_EQ(items->CurrentItems().size(), 1u);
+    ASSERT_TRUE(items->CurrentItems()[0]);
+    EXPECT_EQ(items->CurrentItems()[0]->gameObject()->name(), objects[1].playerSportObjectPrefab);
+    const auto& characters = screen->LevelManager()->PlayerControllers();
+    ASSERT_GT(characters.size(), 1u);
+    for (const auto& character : characters) {
+        ASSERT_TRUE(character);
+        for (const auto& confetti : character->PlayerReferences()->confettiVfx)
+            EXPECT_TRUE(confetti->isPlaying()) << character->UserData().userName;
+    }
+
+    // The next lift pays the second object's mass, and the label shows it as it is paid.
+    auto* height = local->Modules().Single<PlayerHeight>();
+    ASSERT_TRUE(game.host().StepUntil([&] { return !height->IsScaling(); }, 10));
+    const float before = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    finger.Tap(FreeSpot());
+    ASSERT_TRUE(
+        game.host().StepUntil([&] { return Currency().GetCurrencyAmount(CurrencyID::Mass) != before; }, 10));
+    const float paid = Currency().GetCurrencyAmount(CurrencyID::Mass) - before;
+    EXPECT_NEAR(paid, objects[1].massIncome * GlobalVariables::massModifier(), 1e-3f * paid);
+    EXPECT_EQ(screen->massText->text(),
+              InGameScreen::FormatMass(Currency().GetCurrencyAmount(CurrencyID::Mass)));
 
     EXPECT_EQ(game.CountRecords("level_finish"), 1);
     EXPECT_EQ(game.CountRecords("level_start"), 2);

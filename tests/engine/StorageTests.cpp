@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFiles.h"
@@ -47,18 +52,93 @@ TEST(StorageTest, PrefsAndFilesSurviveRestart) {
     EXPECT_FALSE(PlayerPrefs::HasKey("LaunchCount"));
 }
 
-TEST(StorageTest, BadPreferenceFileGivesDefaultsAndAWarning) {
+// Names in the folder that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(StorageTest, ADamagedPreferenceFileIsKeptAsideWithAWarning) {
     auto dir = TempDir("prefs");
-    WriteFileAtomically(dir / "prefs.json", "{not json");
-    LogCapture log;
-    {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {{"not JSON", "{not json"},
+                 {"empty", ""},
+                 {"an array", "[]"},
+                 {"null", "null"},
+                 {"deep", deep},
+                 {"not UTF-8", "{\"k\":\"\xff\xfe\"}"},
+                 {"truncated", "{\"firstLaunch\":{\"type\":\"int\",\"va"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        WriteFileAtomically(dir / "prefs.json", c.text);
+        LogCapture log;
         TestHost::Options o;
         o.dataDir = dir;
         TestHost host(o);
         EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount", 7), 7);
+        EXPECT_TRUE(PlayerPrefs::LoadedDamaged());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json is damaged"));
+        const auto kept = NamesStartingWith(dir, "prefs.damaged-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(log.Contains(kept[0]));
+        EXPECT_EQ(ReadWholeFile(dir / kept[0]), c.text); // never overwritten
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unreadable"));
     std::filesystem::remove_all(dir);
+}
+
+TEST(StorageTest, ABadPreferenceEntryLosesOnlyItself) {
+    auto dir = TempDir("entries");
+    WriteFileAtomically(dir / "prefs.json", R"({"good":{"type":"int","value":4},
+        "text":{"type":"string","value":"kept"},
+        "wrongType":{"type":"int","value":"four"},
+        "noValue":{"type":"float"},
+        "notAnEntry":7,
+        "unknownType":{"type":"colour","value":1},
+        "nullFloat":{"type":"float","value":null}})");
+    LogCapture log;
+    TestHost::Options o;
+    o.dataDir = dir;
+    {
+        TestHost host(o);
+        EXPECT_EQ(PlayerPrefs::GetInt("good"), 4);
+        EXPECT_EQ(PlayerPrefs::GetString("text"), "kept");
+        for (const char* bad : {"wrongType", "noValue", "notAnEntry", "unknownType", "nullFloat"}) {
+            EXPECT_FALSE(PlayerPrefs::HasKey(bad)) << bad;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("Preference '") + bad + "'")) << bad;
+        }
+        EXPECT_TRUE(PlayerPrefs::LoadedDamaged());
+        EXPECT_TRUE(NamesStartingWith(dir, "prefs.damaged-").empty());
+        PlayerPrefs::SetInt("good", 5);
+        PlayerPrefs::Save();
+    }
+    TestHost host(o);
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
+    EXPECT_FALSE(PlayerPrefs::LoadedDamaged());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StorageTest, AFloatThatIsNotFiniteNeverReachesThePreferenceFile) {
+    TestHost host;
+    PlayerPrefs::SetFloat("savedSecondsKey", 2.5f);
+    LogCapture log;
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()})
+        PlayerPrefs::SetFloat("savedSecondsKey", bad);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    PlayerPrefs::SetString("name", "caf\xe9"); // not UTF-8: written replaced, never refused
+    PlayerPrefs::Save();
+    host.Restart();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("savedSecondsKey"), 2.5f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("name"));
+    EXPECT_FALSE(PlayerPrefs::LoadedDamaged());
 }
 
 TEST(StorageTest, WriteInterruptedBeforeRenameLeavesOldFileWhole) {
@@ -75,6 +155,107 @@ TEST(StorageTest, WriteInterruptedBeforeRenameLeavesOldFileWhole) {
         ++entries;
     EXPECT_EQ(entries, 1); // no temporary left behind
     std::filesystem::remove_all(dir);
+}
+
+TEST(StorageTest, OnlyRegularFilesOfABoundedSizeAreRead) {
+    auto dir = TempDir("kinds");
+    WriteFileAtomically(dir / "good.json", "{}");
+    WriteFileAtomically(dir / "huge.json", std::string(MaxReadBytes + 1, ' '));
+    std::filesystem::create_directory(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    std::filesystem::create_symlink(dir / "good.json", dir / "link.json");
+    std::filesystem::create_symlink(dir / "nothing.json", dir / "dangling.json");
+    const struct {
+        const char* name;
+        FileRead::Outcome followed, notFollowed;
+        const char* reason;
+    } cases[] = {
+        {"good.json", FileRead::Outcome::Read, FileRead::Outcome::Read, ""},
+        {"missing.json", FileRead::Outcome::Missing, FileRead::Outcome::Missing, ""},
+        {"huge.json", FileRead::Outcome::Refused, FileRead::Outcome::Refused, "larger than"},
+        {"folder.json", FileRead::Outcome::Refused, FileRead::Outcome::Refused, "folder"},
+        {"fifo.json", FileRead::Outcome::Refused, FileRead::Outcome::Refused, "not a regular file"},
+        {"zero.json", FileRead::Outcome::Refused, FileRead::Outcome::Refused, ""},
+        {"link.json", FileRead::Outcome::Read, FileRead::Outcome::Refused, "link"},
+        {"dangling.json", FileRead::Outcome::Refused, FileRead::Outcome::Refused, "link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileRead followed = ReadRegularFile(dir / c.name, true);
+        EXPECT_EQ(followed.outcome, c.followed);
+        FileRead notFollowed = ReadRegularFile(dir / c.name, false);
+        EXPECT_EQ(notFollowed.outcome, c.notFollowed);
+        if (notFollowed.IsRefused()) {
+            EXPECT_NE(notFollowed.reason.find(c.reason), std::string::npos) << notFollowed.reason;
+        }
+    }
+    EXPECT_EQ(ReadRegularFile(dir / "link.json").text, "{}");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StorageTest, JsonNestedTooDeepIsRefusedWithoutRecursing) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(ParseJson(nested(MaxJsonDepth)));
+    EXPECT_THROW(ParseJson(nested(MaxJsonDepth + 1)), std::exception);
+    EXPECT_THROW(ParseJson(nested(1000000)), std::exception);
+    EXPECT_THROW(ParseJson<OrderedJson>(std::string(200000, '{')), std::exception);
+    Sample s;
+    std::string error;
+    EXPECT_FALSE(JsonRecord::TryParse("{\"name\":" + nested(500000) + "}", s, &error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos);
+}
+
+TEST(StorageTest, WritesNeverGoThroughALink) {
+    auto outside = TempDir("outside");
+    WriteFileAtomically(outside / "victim.txt", "theirs");
+    TestHost host;
+    const auto dir = host.dataDir();
+    std::filesystem::create_symlink(outside / "victim.txt", dir / "data.json");
+    std::filesystem::create_symlink(outside / "victim.txt", dir / "events.jsonl");
+    // A temporary's name taken by a planted link is passed over.
+    std::filesystem::create_symlink(outside / "victim.txt",
+                                    dir / ("prefs.json.tmp-" + std::to_string(::getpid())));
+
+    DataFiles::WriteAllText("data.json", "ours");
+    EXPECT_THROW(DataFiles::AppendLine("events.jsonl", "ours"), std::runtime_error);
+    PlayerPrefs::SetInt("k", 1);
+    PlayerPrefs::Save();
+
+    EXPECT_EQ(ReadWholeFile(outside / "victim.txt"), "theirs");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "data.json")); // the link itself was replaced
+    EXPECT_EQ(ReadWholeFile(dir / "data.json"), "ours");
+    EXPECT_TRUE(ReadWholeFile(dir / "prefs.json").has_value());
+    std::filesystem::remove_all(outside);
+}
+
+TEST(StorageTest, StaleTemporariesAreRemovedAtStartAndLiveOnesKept) {
+    TestHost host;
+    const auto dir = host.dataDir();
+    DataFiles::WriteAllText("data.json", "saved");
+    // pids beyond any pid limit belong to no process; pid 1 always runs.
+    for (const char* name : {"data.json.tmp-999999999", "prefs.json.tmp-999999998-3", "data.json.tmp-1"})
+        WriteFileAtomically(dir / name, "partial");
+    WriteFileAtomically(dir / "notes.tmp-x", "not ours");
+    LogCapture log;
+    host.Restart();
+    EXPECT_FALSE(std::filesystem::exists(dir / "data.json.tmp-999999999"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp-999999998-3"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data.json.tmp-1"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.tmp-x"));
+    EXPECT_EQ(DataFiles::ReadAllText("data.json"), "saved");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed 2 temporary"));
+}
+
+TEST(StorageTest, AFailedWriteIsReportedUntilTheFileIsWrittenAgain) {
+    TestHost host;
+    DataFiles::WriteAllText("blocker", "a file where a folder should be");
+    EXPECT_THROW(DataFiles::WriteAllText("blocker/data.json", "x"), std::runtime_error);
+    ASSERT_EQ(DataFiles::FailedWrites().count("blocker/data.json"), 1u);
+    EXPECT_FALSE(DataFiles::FailedWrites().at("blocker/data.json").empty());
+    DataFiles::Delete("blocker");
+    DataFiles::WriteAllText("blocker/data.json", "x");
+    EXPECT_TRUE(DataFiles::FailedWrites().empty());
 }
 
 TEST(StorageTest, DataFileNamesCannotLeaveTheFolder) {
@@ -123,5 +304,26 @@ TEST(StorageTest, AssetsLoadByPathAndBadJsonIsLogged) {
     EXPECT_EQ(Resources::Load<Sample>("Missing"), nullptr);
     EXPECT_EQ(*Resources::LoadText("bot_names"), "Ann\nBob\n");
     EXPECT_EQ(Resources::LoadJson("../etc/passwd"), nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StorageTest, AssetsThatAreNotBoundedRegularFilesOrNestTooDeepAreRefusedAndLogged) {
+    auto dir = TempDir("bad-assets");
+    ASSERT_EQ(::mkfifo((dir / "Fifo.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "Zero.json");
+    std::filesystem::create_symlink("/dev/zero", dir / "zero_names.txt");
+    std::filesystem::create_directory(dir / "Folder.json");
+    WriteFileAtomically(dir / "Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    TestHost::Options o;
+    o.assetsDir = dir;
+    TestHost host(o);
+    for (const char* path : {"Fifo", "Zero", "Folder", "Deep"}) {
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadJson(path), nullptr) << path;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Asset '") + path + "'")) << path;
+    }
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadText("zero_names").has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "zero_names"));
     std::filesystem::remove_all(dir);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/DataFiles.h"
 #include "engine/Log.h"
@@ -124,9 +129,13 @@ TEST_F(LocalNotificationsTest, UnreadableFileIsKeptAsideNotLost) {
     DataFiles::WriteAllText(LocalNotifications::FileName, "{\"notifications\":[{\"id\":");
     LogCapture log;
     EXPECT_TRUE(LocalNotifications::ScheduledNotifications().empty());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unreadable"));
-    EXPECT_EQ(DataFiles::ReadAllText(std::string(LocalNotifications::FileName) + ".unreadable"),
-              "{\"notifications\":[{\"id\":");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "notifications.json is damaged"));
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::dataFolder()))
+        if (entry.path().filename().string().rfind("notifications.damaged-", 0) == 0)
+            kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(DataFiles::ReadAllText(kept[0]), "{\"notifications\":[{\"id\":");
 }
 
 // The game schedules its notifications in a batch inside a frame: the file is written

@@ -81,6 +81,23 @@ TEST_F(AdsTest, FirstInterstitialWaitsForThePlayTimeThenCoolDownsAreStrict) {
     EXPECT_TRUE(limiter->CanShowInter());
 }
 
+TEST_F(AdsTest, FrameSteppedFirstInterstitialAndCoolDownComeOnTheirSecond) {
+    // Only frames of 1/60 s move the clock; the rule is asked once a second, as the level asks.
+    auto secondsUntilItPasses = [this] {
+        for (int second = 1; second <= 400; ++second) {
+            host.Step(60);
+            if (limiter->CanShowInter())
+                return second;
+        }
+        return -1;
+    };
+    EXPECT_EQ(secondsUntilItPasses(), 150);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("playedTime"), 150);
+    GoLive();
+    ads->ShowInterstitialAd("in_middle_game");
+    EXPECT_EQ(secondsUntilItPasses(), 31); // more than 30 whole seconds
+}
+
 TEST_F(AdsTest, PlayTimeCountsOnlyWhenReadAndKeepsAcrossRuns) {
     Wait(100.6);
     EXPECT_FALSE(limiter->IsFirstInterAvaliable());

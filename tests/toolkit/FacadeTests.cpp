@@ -338,3 +338,23 @@ TEST(FacadeTest, PushManagerIsReadyOnlyAfterStartUpAndLogsPushEvents) {
                                           ObservableData{{"message", std::string("hi")}});
     EXPECT_TRUE(log.Contains("PushNotificationManager OnPushOpened"));
 }
+
+TEST(FacadeTest, AnUncreatableDataFolderDoesNotStopStartUp) {
+    AssetsCopy assets;
+    const auto blocker = assets.dir() / "not-a-folder";
+    std::ofstream(blocker) << "a file where the data folder should be";
+    auto options = toolkit_test::HostOn(assets);
+    options.dataDir = blocker / "data";
+    engine::LogCapture log;
+    engine::TestHost host(options);
+    assets.WriteKeyList({{"AF_SdkKey", "af-dev"}, {"GA_GameKey", "ga-game"}, {"GA_SecretKey", "ga-secret"}});
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    ASSERT_TRUE(host.StepUntil([&] { return kit.wasInitialized(); }, 10.0));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Start-up stopped"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot create the data folder"));
+    int eventLogErrors = 0;
+    for (const auto& line : log.Lines())
+        eventLogErrors += line.text.find("The event log cannot be written") != std::string::npos;
+    EXPECT_EQ(eventLogErrors, 1); // once, however many records were lost
+}

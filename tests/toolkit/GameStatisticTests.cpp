@@ -124,3 +124,15 @@ TEST_F(GameStatisticTest, SecondsDoNotJumpWithDaylightSaving) {
         unsetenv("TZ");
     tzset();
 }
+
+TEST_F(GameStatisticTest, FrameSteppedPlayAddsEverySecondAndTheWholeLevelTime) {
+    // Time moved only by frames of 1/60 s, play time read once a second as the game does.
+    GameStatistic stats;
+    RaiseStart(1);
+    for (int second = 1; second <= 600; ++second) {
+        host.Step(60);
+        ASSERT_EQ(stats.TotalPlayTimeSeconds(), second);
+    }
+    Raise("Win");
+    EXPECT_EQ(stats.TimeSpendOnLevel(), 600);
+}

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -367,25 +368,43 @@ TEST(PlaceholderPushTest, DevToDevListenerRaisesThePushEvents) {
     }
 }
 
-TEST(DevToDevBuildPipelineHelperTest, WritesTheShrinkerRulesAnewEveryTime) {
+TEST(DevToDevBuildPipelineHelperTest, KeepsTheFilesLinesAndAddsOnlyTheMissingRules) {
+    const std::string keep = "-keep class com.devtodev.** { *; }\n";
+    const std::string dontwarn = "-dontwarn com.devtodev.**\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> before; // none: no file yet
+        std::string after;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, keep + dontwarn},
+        {"empty file", "", keep + dontwarn},
+        {"the project's own rules", "-keep class com.game.** { *; }\n",
+         "-keep class com.game.** { *; }\n" + keep + dontwarn},
+        {"no newline at the end", "-dontwarn com.game.**", "-dontwarn com.game.**\n" + keep + dontwarn},
+        {"one rule there already", "# ours\n" + dontwarn, "# ours\n" + dontwarn + keep},
+        {"both there already", keep + "-keep class com.game.** { *; }\n  " + dontwarn,
+         keep + "-keep class com.game.** { *; }\n  " + dontwarn},
+    };
     const auto root = std::filesystem::temp_directory_path() / ("lg-proguard-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
     const auto file = root / DevToDevBuildPipelineHelper::ProguardPath;
     auto read = [&] {
-        std::ifstream in(file);
+        std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     };
-
-    DevToDevBuildPipelineHelper::CreateProguard(root);
-    const std::string rules = read();
-    EXPECT_NE(rules.find("-keep class com.devtodev.** { *; }"), std::string::npos);
-    EXPECT_NE(rules.find("-dontwarn com.devtodev.**"), std::string::npos);
-
-    std::ofstream(file) << "stale rules that are much longer than the real ones\n";
-    DevToDevBuildPipelineHelper::CreateProguard(root);
-    EXPECT_EQ(read(), rules);
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root);
+        if (c.before) {
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << *c.before;
+        }
+        DevToDevBuildPipelineHelper::CreateProguard(root);
+        EXPECT_EQ(read(), c.after) << c.name;
+        DevToDevBuildPipelineHelper::CreateProguard(root); // a second run adds nothing
+        EXPECT_EQ(read(), c.after) << c.name;
+    }
     std::filesystem::remove_all(root);
 }
 

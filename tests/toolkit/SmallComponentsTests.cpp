@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OstrelToolKit/Examples/ExampleGameManager.h"
@@ -20,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/TestHost.h"
 #include "engine/Time.h"
+#include "engine/Tweens/Tweens.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -110,6 +112,33 @@ TEST(UniversalScaleAnimationTest, PlaysOnEnableWhenAskedAndStopsQuietlyWithItsOb
     EXPECT_EQ(pulse.completions, 0);
 }
 
+TEST(UniversalScaleAnimationTest, DestroyingItStopsTheSequencesOfEveryPlay) {
+    for (const bool byEnable : {false, true}) {
+        engine::TestHost host;
+        Pulse pulse;
+        pulse.animation->_playOnEnable = byEnable;
+        auto play = [&] {
+            if (!byEnable) {
+                pulse.animation->Play();
+                return;
+            }
+            pulse.go->SetActive(false);
+            pulse.go->SetActive(true);
+        };
+        play();
+        host.AdvanceSeconds(0.3);
+        play(); // the first sequence runs on beside the second
+        host.AdvanceSeconds(0.2);
+        EXPECT_GE(engine::Tweens::ActiveCount(), 2) << byEnable;
+
+        engine::Object::Destroy(pulse.go);
+        host.Step();
+        EXPECT_EQ(engine::Tweens::ActiveCount(), 0) << byEnable;
+        host.AdvanceSeconds(2);
+        EXPECT_EQ(pulse.completions, 0) << byEnable;
+    }
+}
+
 TEST(RateUsScaleAnimationTest, APressWhileItPlaysIsIgnored) {
     engine::TestHost host;
     auto* go = engine::GameObject::Create("Ok");
@@ -192,6 +221,33 @@ TEST(UserConsentUITest, ContinueWithoutACallbackStillClosesAndThePanelOutlivesSc
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "privacy policy link"));
     consent.continueButton->Press();
     EXPECT_FALSE(consent.root->IsAlive());
+}
+
+TEST(UserConsentUITest, OnlyWebLinksAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.com/privacy", true},
+        {"http://example.com/privacy", true},
+        {"HTTPS://example.com/privacy", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"intent://example.com#Intent;end", false},
+        {"market://details?id=com.example", false},
+        {"httpsx://example.com", false},
+        {"https://", false},
+        {"example.com/privacy", false},
+        {" https://example.com", false},
+    };
+    for (const auto& [link, opens] : cases) {
+        engine::TestHost host;
+        engine::LogCapture log;
+        ConsentPanel consent;
+        consent.panel->SetUp(link, nullptr);
+        consent.privacyButton->Press();
+        EXPECT_EQ(ConsentPanel::Opened(), opens ? std::vector<std::string>{link} : std::vector<std::string>{})
+            << link;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "not a web link"), !opens) << link;
+        EXPECT_TRUE(consent.root->IsAlive()) << link;
+    }
 }
 
 TEST(ExampleScriptsTest, TheGameManagerStartsTheToolkitWhenCreated) {

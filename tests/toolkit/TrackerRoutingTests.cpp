@@ -101,10 +101,28 @@ TEST(TrackerRoutingTest, GameAnalyticsLevelTrackersSendProgressionFromTheValues)
     DesignEventBasic start;
     auto started = start.SetTutorialStepEvent(std::string("intro"), std::string("1"));
     EXPECT_THROW(GALevelStartTracker().TrackEvent(started), std::out_of_range);
-    DesignEventBasic noTime;
-    DesignEventValues onlyLevel{{"level_number", "2"}};
-    EXPECT_THROW(GALevelFinishTracker().TrackEvent(noTime.SetCustomEvent("level_finish", &onlyLevel)),
-                 std::out_of_range);
+}
+
+TEST(TrackerRoutingTest, FinishAndFailTrackersSendTheProgressionBeforeMissingTheLevelTime) {
+    engine::TestHost host;
+    GALevelFinishTracker finish;
+    GALevelFailTracker fail;
+    const struct {
+        ITracker* tracker;
+        const char* status;
+    } cases[] = {{&finish, "Complete"}, {&fail, "Fail"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const auto before = sdk::SdkEventLog::ReadAll("GameAnalytics", "NewProgressionEvent").size();
+        DesignEventBasic noTime;
+        DesignEventValues onlyLevel{{"level_number", "2"}};
+        EXPECT_THROW(c.tracker->TrackEvent(noTime.SetCustomEvent("level_finish", &onlyLevel)),
+                     std::out_of_range);
+        const auto records = sdk::SdkEventLog::ReadAll("GameAnalytics", "NewProgressionEvent");
+        ASSERT_EQ(records.size(), before + 1);
+        EXPECT_EQ(records.back()["args"]["status"], c.status);
+        EXPECT_EQ(records.back()["args"]["progression02"], "2");
+    }
 }
 
 TEST(TrackerRoutingTest, ThePlaceholderHolderLosesEventsButNotes) {
@@ -122,4 +140,35 @@ TEST(TrackerRoutingTest, ThePlaceholderHolderLosesEventsButNotes) {
                         "Trying to track event with no internet connection, event name: level_start"),
               notes.end());
     EXPECT_TRUE(sdk::SdkEventLog::ReadAll().empty());
+}
+
+TEST(TrackerRoutingTest, TextThatIsNotUtf8IsReplacedInTheTrackersJson) {
+    engine::TestHost host;
+    std::vector<std::string> notes;
+    auto previous = OstrelGamesLoger::SetSink([&](bool, const std::string& m) { notes.push_back(m); });
+    AnalyticsSettings settings;
+    AnalyticsSettings::Data play;
+    play.Platform = AnalyticsSettings::Platform::GooglePlay;
+    play.trackersEnumHolder.DesignEventsTrackers = {TrackersEnum::GADesignEventTracker,
+                                                    TrackersEnum::AppsFlyerDesignEventsTracker};
+    settings._platformsData.Datas.push_back(play);
+    auto holder = AnalyticsImplementationFactory::CreateTrackersList(settings);
+    AnalyticsManager manager(std::make_shared<GameStatistic>(), holder);
+    manager.SetTrackers(holder);
+
+    DesignEventValues values{{"name", "caf\xc3"}, {"\xff", "ok"}};
+    EXPECT_NO_THROW(manager.SendDesignEvent("boss_seen", &values));
+    DesignEventBasic dummy;
+    EXPECT_NO_THROW(AnalyticsImplementationFactory::CreateTrackersFromSettings({}, {})[0]->TrackEvent(
+        dummy.SetCustomEvent("boss_seen", &values)));
+    OstrelGamesLoger::SetSink(previous);
+
+    const std::string json = "{\"name\":\"caf\xEF\xBF\xBD\",\"\xEF\xBF\xBD\":\"ok\"}";
+    for (const char* tracker : {"[GA]", "[AppsFlyer]", "[Dummy]"})
+        EXPECT_NE(std::find(notes.begin(), notes.end(),
+                            std::string(tracker) + " Design event Name: boss_seen Values: " + json),
+                  notes.end())
+            << tracker;
+    EXPECT_EQ(sdk::SdkEventLog::ReadAll("GameAnalytics", "NewDesignEvent").size(), 1u);
+    EXPECT_EQ(sdk::SdkEventLog::ReadAll("AppsFlyer", "SendEvent").size(), 1u);
 }

@@ -224,6 +224,8 @@ void BuildBattleResultScreen(engine::GameObject& root) {
     screen->RestartWithBoosterButton =
         UiBuilder::MakeButton("RestartButton", lose->transform(), {0.5f, 0.3f}, {640, 140}, {},
                               "<sprite=1> Retry x2 hands", Rewarded);
+    AddNoInternetLocker(screen->rwSkipEnemy->gameObject());
+    AddNoInternetLocker(screen->RestartWithBoosterButton->gameObject());
     screen->loseContinueButton = UiBuilder::MakeButton("LoseContinueButton", lose->transform(), {0.5f, 0.12f},
                                                        {420, 110}, {}, "No, thanks", Plain);
 
@@ -232,6 +234,7 @@ void BuildBattleResultScreen(engine::GameObject& root) {
     auto* collect = UiBuilder::MakeButton("CollectButton", win->transform(), {0.5f, 0.34f}, {640, 160}, {},
                                           "<sprite=1> Collect!", Rewarded);
     screen->rwCollectMass = collect;
+    AddNoInternetLocker(collect->gameObject());
     screen->rwCollectAmountText =
         UiBuilder::AddText(UiBuilder::Rect("CollectAmount", win->transform(), {0.5f, 0.46f}, {640, 80}), "",
                            56, engine::Color::yellow());

@@ -22,6 +22,7 @@ void BuildBoosterOfferScreen(engine::GameObject& root) {
                        "BOOSTER!", 80, engine::Color::yellow());
     screen->acceptButton = UiBuilder::MakeButton("AcceptButton", panel->transform(), {0.5f, 0}, {560, 160},
                                                  {0, 170}, "<sprite=1> Get it", {0.35f, 0.8f, 0.3f, 1});
+    AddNoInternetLocker(screen->acceptButton->gameObject());
     screen->closeButton = UiBuilder::MakeButton("CloseButton", panel->transform(), {1, 1}, {110, 110},
                                                 {-70, -70}, "X", {0.85f, 0.25f, 0.25f, 1});
 }

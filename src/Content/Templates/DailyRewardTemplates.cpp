@@ -1,5 +1,6 @@
 #include "Content/Templates/Templates.h"
 #include "Content/UiBuilder.h"
+#include "Scripts/UI/Misc/RotatingObject.h"
 #include "Scripts/UI/Screens/DailyRewardScreen/DailyRewardItem.h"
 #include "Scripts/UI/Screens/DailyRewardScreen/DailyRewardScreen.h"
 #include "Scripts/UI/Screens/RewardScreen/RewardScreen.h"
@@ -97,6 +98,12 @@ void BuildRewardScreen(engine::GameObject& root) {
     UiBuilder::AddText(UiBuilder::Rect("Title", moving->transform(), {0.5f, 1}, {800, 110}, {0, -60}),
                        "LEVEL REWARD", 68);
 
+    // Light rays turning slowly behind the box.
+    auto* rays = UiBuilder::Rect("Rays", moving->transform(), {0.5f, 0.6f}, {620, 620});
+    UiBuilder::AddImage(rays, {1, 0.9f, 0.5f, 0.35f})->SetRaycastTarget(false);
+    auto* turning = rays->AddComponent<RotatingObject>();
+    turning->speed = 30;
+    turning->axis = engine::Vector3::forward();
     auto* box = UiBuilder::Rect("Box", moving->transform(), {0.5f, 0.6f}, {360, 360});
     UiBuilder::AddImage(box, {0.75f, 0.5f, 0.2f, 1}, "Icons/Box");
     screen->boxObj = box;

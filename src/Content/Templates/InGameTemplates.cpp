@@ -2,6 +2,7 @@
 #include "Content/UiBuilder.h"
 #include "Scripts/Data/Enums/TutorialType.h"
 #include "Scripts/MyServices/Tutorials/TutorialObject.h"
+#include "Scripts/UI/Misc/TicketCounter.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
@@ -80,6 +81,7 @@ void BuildSportObjectItem(engine::GameObject& root) {
                                      "<sprite=1> Free", {0.95f, 0.6f, 0.15f, 1});
     ad->SetImage(ad->gameObject()->GetComponent<engine::Image>());
     item->buyAdButton = ad;
+    AddNoInternetLocker(ad->gameObject());
     // Only the card for sale has its buy group active, so only its marker is found.
     AddMarker(money->transform(), "TutorialBuy", TutorialType::Introduce, 2, {0.5f, 0.5f});
     item->buyObj = buy;
@@ -118,6 +120,8 @@ void BuildBoosterItem(engine::GameObject& root) {
     item->selectButton = button;
     item->timerText = UiBuilder::AddText(
         UiBuilder::Rect("Timer", root.transform(), {0.5f, 0}, {150, 40}, {0, -24}), "", 30);
+    // Every booster from the bar comes with a rewarded advert.
+    AddNoInternetLocker(&root);
 }
 
 void BuildInGameScreen(engine::GameObject& root) {
@@ -143,6 +147,7 @@ void BuildInGameScreen(engine::GameObject& root) {
     UiBuilder::AddImage(bar, {0.3f, 0.3f, 0.3f, 1});
     screen->ticketsProgressBar = bar->AddComponent<engine::Slider>();
     screen->ticketsProgressBar->SetInteractable(false);
+    tickets->AddComponent<TicketCounter>();
     tickets->SetActive(false);
     screen->TicketsCounter = tickets;
 
@@ -183,6 +188,7 @@ void BuildInGameScreen(engine::GameObject& root) {
     auto* rewardedTimer = rewarded->gameObject()->AddComponent<RewardedResetHeight>();
     rewardedTimer->button = rewarded;
     screen->resetHeightRwButton = rewardedTimer;
+    AddNoInternetLocker(rewarded->gameObject());
 
     auto* cards = UiBuilder::Rect("SportObjects", t, {0.5f, 0}, {3 * CardWidth + 2 * CardSpacing, CardHeight},
                                   {0, 300});

@@ -2,6 +2,8 @@
 #include "Content/UiBuilder.h"
 #include "Scripts/Store/ScrollArea.h"
 #include "Scripts/Store/SwipeButton.h"
+#include "Scripts/UI/Misc/TicketCounter.h"
+#include "Scripts/UI/Misc/TopBalancePanel.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreCategoryItem.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreItem.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
@@ -80,6 +82,7 @@ void BuildStoreItem(engine::GameObject& root) {
     engine::Text* text = nullptr;
     cell->buyAdBtn = PriceTag(root.transform(), "BuyAdButton", Green, image, text);
     cell->adPriceText = text;
+    AddNoInternetLocker(cell->buyAdBtn.get());
     cell->buyCashBtn = PriceTag(root.transform(), "BuyCashButton", Gold, image, text);
     cell->cashBuyImage = image;
     cell->cashPriceText = text;
@@ -122,6 +125,7 @@ void BuildStoreScreen(engine::GameObject& root) {
     screen->moneyBalanceText = UiBuilder::AddText(UiBuilder::Stretched("Text", money->transform()), "0", 48);
     auto* tickets = UiBuilder::Rect("TicketsCounter", root.transform(), {1, 1}, {300, 90}, {-190, -70});
     Decoration(tickets, Panel);
+    tickets->AddComponent<TicketCounter>();
     screen->TicketsCounter = tickets;
     auto* ticketsText = UiBuilder::AddText(
         UiBuilder::Rect("TicketsText", tickets->transform(), {0.5f, 0.5f}, {300, 90}), "0", 48);
@@ -129,6 +133,10 @@ void BuildStoreScreen(engine::GameObject& root) {
 
     screen->backButton = UiBuilder::MakeButton("BackButton", root.transform(), {0, 1}, {150, 110},
                                                {100, -190}, "<", {0.85f, 0.25f, 0.25f, 1});
+    // The top bar groups the back button and the balance; the screen keeps the money text itself.
+    auto* topBar = root.AddComponent<TopBalancePanel>();
+    topBar->backButton = screen->backButton;
+    topBar->moneyText = screen->moneyBalanceText;
 
     // The lower panel: tabs, the grid of cells and the extra buttons.
     auto* panel = UiBuilder::Rect("Panel", root.transform(), {0.5f, 0}, {1080, 1100}, {0, 550});
@@ -141,6 +149,7 @@ void BuildStoreScreen(engine::GameObject& root) {
     auto* extraMoney = UiBuilder::MakeButton("ExtraMoneyButton", panel->transform(), {0.3f, 0}, {420, 120},
                                              {0, 90}, "", Green);
     screen->extraMoneyButton = extraMoney;
+    AddNoInternetLocker(extraMoney->gameObject());
     screen->extraMoneyAmountText = LabelOf(extraMoney);
     screen->extraTicketsButton = UiBuilder::MakeButton("ExtraTicketsButton", panel->transform(), {0.72f, 0},
                                                        {380, 120}, {0, 90}, "+2 Tickets", Violet);

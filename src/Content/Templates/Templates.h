@@ -35,6 +35,8 @@ void RegisterStoreTemplates();
 void RegisterBoosterTemplates();
 // The battle's participant and its lobby, battle and result screens.
 void RegisterBattleTemplates();
+// Lays a "no internet" cover over an advert button, shown while the device is offline.
+void AddNoInternetLocker(engine::GameObject* adButton);
 // The bonus plank's button over a character's head (on its overhead canvas).
 BoosterPlankItem* BuildBoosterPlankItem(engine::Transform* overheadCanvas);
 // The multiplier roulette on `root`: an arc of slices with a sweeping arrow and its label; the

@@ -37,6 +37,7 @@ void BuildUpgradeItem(engine::GameObject& root) {
                                      "<sprite=1> Free", {0.35f, 0.8f, 0.3f, 1});
     ad->SetImage(ad->gameObject()->GetComponent<engine::Image>());
     item->adUpgradeButton = ad;
+    AddNoInternetLocker(ad->gameObject());
 
     auto* maxLevel = UiBuilder::Rect("MaxLevel", root.transform(), {0.78f, 0.5f}, {300, 120});
     UiBuilder::AddText(maxLevel, "MAX", 64, engine::Color::yellow());

@@ -81,21 +81,32 @@ void BattleManager::PrepareLocalPlayer() {
 }
 
 void BattleManager::PrepareBot() {
+    const BattleEnemyConfig* enemy = _battleConfig->GetCurrentBattleEnemy();
+    _hasEnemy = enemy != nullptr;
+    if (!enemy) {
+        engine::Log::Warning(
+            engine::Format("There is no battle enemy {0}", _dataService->DataHolder().currentBattleBotIndex));
+        return;
+    }
     BattlePlayerController* bot = BotPlayer();
     if (!bot)
         return;
-    const BattleEnemyConfig& enemy = _battleConfig->GetCurrentBattleEnemy();
     UserData userData;
     userData.userName = _dataService->DataHolder().GetCurrentBattleBotNickname();
     BattlePlayerStats stats;
-    stats.liftDuration = enemy.liftDuration;
-    bot->SetupEnemyConfig(enemy);
+    stats.liftDuration = enemy->liftDuration;
+    bot->SetupEnemyConfig(*enemy);
     bot->Init(userData, stats);
 }
 
 void BattleManager::EnterBattle() {
     if (_entered || !_screensService)
         return;
+    if (!_hasEnemy) {
+        // Nobody to fight: a battle now would be won against an empty place.
+        Exit();
+        return;
+    }
     auto* screen = dynamic_cast<BattleScreen*>(_screensService->Open(ScreenID::BattleScreen));
     if (!screen) {
         engine::Log::Error("The battle screen did not open");
@@ -189,8 +200,9 @@ void BattleManager::EndBattle(bool win, float massDifference) {
 
 void BattleManager::RestartWithTwoItems() {
     RestartBattle();
+    // Free with the advert: the player's saved two-hand booster stays in the bar.
     if (_boostersService)
-        _boostersService->UseSkill(BoosterType::DoubleHand);
+        _boostersService->UseFreeSkill(BoosterType::DoubleHand);
 }
 
 void BattleManager::RestartBattle() {
@@ -200,6 +212,9 @@ void BattleManager::RestartBattle() {
     _battleEnded = false;
     _battleStarted = false;
     Init();
+    // The rebuilt character carries the boosters still running.
+    if (_boostersService)
+        _boostersService->ApplyActiveSkills(LocalPlayer());
     EnterBattle();
 }
 

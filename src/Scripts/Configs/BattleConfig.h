@@ -22,9 +22,8 @@ struct BattleConfig {
 
     // The review-phase line-up while GlobalVariables::IsReviewPhase holds, else the other.
     const std::vector<BattleEnemyConfig>& battleEnemies() const;
-    // Opponent DataHolder.currentBattleBotIndex; callers keep the index inside the list.
-    // Throws std::out_of_range when it is not.
-    const BattleEnemyConfig& GetCurrentBattleEnemy() const;
+    // Opponent DataHolder.currentBattleBotIndex; none once the index is past the list.
+    const BattleEnemyConfig* GetCurrentBattleEnemy() const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BattleConfig, battleEnemiesNoIP, battleEnemiesIP,
                                                 battleDuration)

@@ -48,7 +48,11 @@ void adl_serializer<engine::Color>::from_json(const json& j, engine::Color& c) {
 } // namespace nlohmann
 
 namespace {
-engine::Json ExpandWithin(const engine::Json& json, std::vector<std::string>& chain) {
+// Assets within assets nest as deep as a single file may: deeper is damage.
+engine::Json ExpandWithin(const engine::Json& json, std::vector<std::string>& chain, int depth) {
+    if (depth > engine::MaxJsonDepth)
+        throw std::runtime_error("Configuration assets nest deeper than " +
+                                 std::to_string(engine::MaxJsonDepth) + " levels");
     if (json.is_object()) {
         if (json.size() == 1 && json.contains("$asset")) {
             const std::string path = json.at("$asset").get<std::string>();
@@ -59,19 +63,19 @@ engine::Json ExpandWithin(const engine::Json& json, std::vector<std::string>& ch
             if (!asset)
                 throw std::runtime_error("Configuration asset '" + path + "' is missing");
             chain.push_back(path);
-            engine::Json expanded = ExpandWithin(*asset, chain);
+            engine::Json expanded = ExpandWithin(*asset, chain, depth);
             chain.pop_back();
             return expanded;
         }
         engine::Json out = engine::Json::object();
         for (auto it = json.begin(); it != json.end(); ++it)
-            out[it.key()] = ExpandWithin(it.value(), chain);
+            out[it.key()] = ExpandWithin(it.value(), chain, depth + 1);
         return out;
     }
     if (json.is_array()) {
         engine::Json out = engine::Json::array();
         for (const auto& element : json)
-            out.push_back(ExpandWithin(element, chain));
+            out.push_back(ExpandWithin(element, chain, depth + 1));
         return out;
     }
     return json;
@@ -80,5 +84,5 @@ engine::Json ExpandWithin(const engine::Json& json, std::vector<std::string>& ch
 
 engine::Json ConfigAssets::Expand(const engine::Json& json) {
     std::vector<std::string> chain;
-    return ExpandWithin(json, chain);
+    return ExpandWithin(json, chain, 0);
 }

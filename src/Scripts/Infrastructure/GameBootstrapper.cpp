@@ -9,12 +9,13 @@
 #include "Scripts/Infrastructure/States/BootstrapState.h"
 #include "Scripts/Infrastructure/States/GameStateMachine.h"
 #include "Scripts/Infrastructure/TaskUtils.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/SaveReadData/LocalDataService.h"
 #include "Scripts/Sdks/AdsWrap.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/WallClock.h"
+#include "engine/Time.h"
 #include "sdk/Analytics/GameAnalytics.h"
 
 namespace {
@@ -49,30 +50,35 @@ engine::Task<> GameBootstrapper::Boot() {
         _sceneLoader = std::make_unique<SceneLoader>(CoroutineRunnerRef(this, this));
         _gameStateMachine = std::make_unique<::GameStateMachine>(_sceneLoader.get(), curtain.get(),
                                                                  &AllServices::Container());
-        const double currentTime = engine::WallClock::NowSeconds();
+        // Without every service there is nothing to enter: the boot ends at the registration.
+        if (BootstrapState* bootstrap = _gameStateMachine->GetState<BootstrapState>(); !bootstrap->loaded) {
+            _startFailure = bootstrap->failure;
+            co_return;
+        }
+        // Real time, not the wall clock: a clock set back during the waits must not stretch them.
+        const double currentTime = engine::Time::unscaledTimeAsDouble();
         AdsWrap::SubscribeToAdEvents();
         Ostrel::OstrelToolKit::Instance().Initilize();
 
         co_await TaskUtils::WaitUntil(
             [currentTime] {
                 return sdk::GameAnalytics::IsRemoteConfigsReady() ||
-                       engine::WallClock::NowSeconds() - currentTime >= AnalyticsReadyWaitSeconds;
+                       engine::Time::unscaledTimeAsDouble() - currentTime >= AnalyticsReadyWaitSeconds;
             },
             100);
         co_await TaskUtils::WaitUntil(
             [this, currentTime] {
                 return _isRemoteConfigUpdated ||
-                       engine::WallClock::NowSeconds() - currentTime >= RemoteConfigWaitSeconds;
+                       engine::Time::unscaledTimeAsDouble() - currentTime >= RemoteConfigWaitSeconds;
             },
             100);
         _gameStateMachine->Enter<BootstrapState>();
         BootstrapState* bootstrap = _gameStateMachine->GetState<BootstrapState>();
-        if (!bootstrap->loaded)
-            engine::Log::Error("The game cannot start: its services did not all register");
         co_await TaskUtils::WaitUntil([bootstrap] { return bootstrap->loaded; }, 100);
         engine::Object::DontDestroyOnLoad(gameObject());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The boot routine failed: ") + e.what());
+        _startFailure = std::string("The boot routine failed: ") + e.what();
+        engine::Log::Error(_startFailure);
     }
 }
 
@@ -83,6 +89,9 @@ void GameBootstrapper::Update() {
 void GameBootstrapper::OnApplicationPause(bool paused) {
     if (!paused || !_gameStateMachine || !_gameStateMachine->GetState<BootstrapState>()->loaded)
         return;
+    // Rewards still flying are saved with the game: the app may never come back.
+    if (auto* rewards = AllServices::Container().Single<RewardsService>())
+        rewards->TakePendingRewards();
     if (auto* local = AllServices::Container().Single<LocalDataService>())
         local->SaveDataFile();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "Scripts/Infrastructure/ICoroutineRunner.h"
 #include "Scripts/Infrastructure/IUpdateEventSource.h"
@@ -31,6 +32,8 @@ public:
 
     ::GameStateMachine* GameStateMachine() const { return _gameStateMachine.get(); }
     bool IsRemoteConfigUpdated() const { return _isRemoteConfigUpdated; }
+    // Why the boot gave up, as it was reported; empty while the game starts or runs.
+    const std::string& StartFailure() const { return _startFailure; }
 
     engine::Coroutine StartCoroutine(engine::Routine routine) override {
         return engine::Component::StartCoroutine(std::move(routine));
@@ -48,4 +51,5 @@ private:
     engine::Connection _remoteConfigHandler;
     engine::Task<> _boot;
     bool _isRemoteConfigUpdated = false;
+    std::string _startFailure;
 };

@@ -12,6 +12,9 @@ void LoadingCurtain::Awake() {
 }
 
 void LoadingCurtain::Show(bool splashType, std::function<void()> callback) {
+    // A hide still under way would take down the curtain this show puts up.
+    StopCoroutine(_hide);
+    _fadeOut.Kill();
     (void)ShowAsync(splashType, std::move(callback));
 }
 
@@ -35,12 +38,14 @@ engine::Task<> LoadingCurtain::ShowAsync(bool splashType, std::function<void()> 
 void LoadingCurtain::Hide() {
     if (!gameObject()->activeInHierarchy())
         return;
-    StartCoroutine(HideRoutine());
+    _hide = StartCoroutine(HideRoutine());
 }
 
 engine::Routine LoadingCurtain::HideRoutine() {
     co_await engine::WaitUntil([this] { return _showed; });
-    if (_curtain)
-        co_await engine::Tweens::DOFade(_curtain, 0, FadeSeconds).WaitForCompletion();
+    if (_curtain) {
+        _fadeOut = engine::Tweens::DOFade(_curtain, 0, FadeSeconds);
+        co_await _fadeOut.WaitForCompletion();
+    }
     gameObject()->SetActive(false);
 }

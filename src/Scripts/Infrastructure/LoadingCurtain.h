@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "engine/Tweens/Tween.h"
 
 namespace engine {
 class CanvasGroup;
@@ -32,4 +33,6 @@ private:
     engine::Routine HideRoutine();
     engine::CanvasGroup* _curtain = nullptr;
     bool _showed = false;
+    engine::Coroutine _hide;
+    engine::Tween _fadeOut;
 };

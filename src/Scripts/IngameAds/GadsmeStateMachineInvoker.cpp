@@ -1,14 +1,14 @@
 #include "Scripts/IngameAds/GadsmeStateMachineInvoker.h"
 
-#include <charconv>
-
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "OstrelToolKit/Runtime/Core/RemoteConfigs/InvariantParse.h"
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigManager.h"
 #include "Scripts/IngameAds/ClickableAd.h"
 #include "Scripts/IngameAds/StateMachine/HideAdState.h"
 #include "Scripts/IngameAds/StateMachine/ShowGadsmeState.h"
 #include "Scripts/IngameAds/StateMachine/WaitingForHideGadsmeState.h"
 #include "Scripts/IngameAds/StateMachine/WaitingGadsmeState.h"
+#include "engine/Log.h"
 #include "sdk/InGameAds/Gadsme.h"
 
 void GadsmeStateMachineInvoker::Awake() {
@@ -33,11 +33,17 @@ void GadsmeStateMachineInvoker::ReadCooldown() {
     std::string text = std::to_string(_defualtGadsmeCooldown);
     if (auto* remote = Ostrel::OstrelToolKit::Instance().remoteConfigManager())
         text = remote->TryGetValue<std::string>(CooldownKey, text);
-    int parsed = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
-    if (!text.empty() && ec == std::errc() && ptr == end)
-        _waitTimeToShow = parsed;
+    const auto parsed = Ostrel::InvariantParse::Int32(text);
+    if (!parsed)
+        return;
+    if (*parsed < 0) {
+        // A negative wait cannot run; showing again at once keeps the placement alive.
+        engine::Log::Warning(std::string("The remote \"") + CooldownKey + "\" is negative (" +
+                             std::to_string(*parsed) + "); the in-world advert cooldown is 0");
+        _waitTimeToShow = 0;
+        return;
+    }
+    _waitTimeToShow = *parsed;
 }
 
 void GadsmeStateMachineInvoker::OnContentLoaded(const std::string&) {

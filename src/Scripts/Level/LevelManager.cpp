@@ -10,6 +10,7 @@
 #include "Scripts/Level/UserGenerator.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Input/InputService.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Store/StoreService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
@@ -26,6 +27,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 
@@ -52,6 +54,7 @@ void LevelManager::Init() {
     _inputService = services.Single<InputService>();
     _currencyService = services.Single<CurrencyService>();
     _tutorialsService = services.Single<TutorialsService>();
+    _rewardsService = services.Single<RewardsService>();
 
     const int botsCount = enemiesHolder ? enemiesHolder->childCount() : 0;
     std::vector<UserData> users = UserGenerator::GenerateListOfUserData(botsCount + 1, 1);
@@ -153,8 +156,12 @@ void LevelManager::ConvertPlayerMassToMoney(bool withAd) {
 }
 
 void LevelManager::PayMoney(float amount) {
-    // Credited at once: leaving the level or pausing while a flight is on screen loses nothing.
-    _currencyService->AddCurrency(CurrencyID::Money, amount, nullptr, true);
+    InGameScreen* screen = _inGameScreen.get();
+    engine::Text* moneyText = screen ? screen->moneyText.get() : nullptr;
+    if (_rewardsService)
+        StartCoroutine(_rewardsService->RewardingRoutine(RewardType::Money, moneyText, amount));
+    else
+        _currencyService->AddCurrency(CurrencyID::Money, amount, nullptr, true);
 }
 
 void LevelManager::GetMoney(float money) {
@@ -178,11 +185,19 @@ engine::Routine LevelManager::TicketRoutine(float amount) {
         screen->ticketsText->SetText(SetTextForTickets());
     co_await engine::WaitForSeconds(0.2f);
 
+    screen = _inGameScreen.get();
+    engine::Text* ticketsText = screen ? screen->ticketsText.get() : nullptr;
+    engine::GameObject* counter = screen ? screen->TicketsCounter.get() : nullptr;
     if (_currencyService->GetCurrencyAmount(CurrencyID::GrabTicketProgress) >= 1) {
         // The ticket is claimed before it flies, one whole ticket per four parts, so runs that
-        // overlap never count the same parts twice.
+        // overlap never count the same parts twice and a flight cut short loses nothing.
         _currencyService->AddCurrency(CurrencyID::GrabTicketProgress, -1, nullptr, true);
         _currencyService->AddCurrency(CurrencyID::Tickets, 1, nullptr, false);
+        if (_rewardsService)
+            co_await _rewardsService->MoveTickets(RewardType::Tickets, ticketsText, 1, counter,
+                                                  screen ? screen->storeButton.get() : nullptr);
+    } else if (_rewardsService) {
+        _rewardsService->MoveTicketPart(RewardType::Tickets, ticketsText, counter);
     }
 }
 

@@ -18,6 +18,7 @@ class CurrencyService;
 class InGameScreen;
 class InputService;
 class PlayerController;
+class RewardsService;
 class StaticDataService;
 class TutorialsService;
 struct PlayerSkinConfig;
@@ -67,6 +68,7 @@ private:
     InputService* _inputService = nullptr;
     CurrencyService* _currencyService = nullptr;
     TutorialsService* _tutorialsService = nullptr;
+    RewardsService* _rewardsService = nullptr;
     std::shared_ptr<engine::Material> _skyboxMat;
     std::vector<engine::Ref<PlayerController>> _playerControllers;
     engine::Ref<InGameScreen> _inGameScreen;

@@ -34,7 +34,7 @@
 PlayerController::~PlayerController() = default;
 
 float PlayerController::SafeLiftDuration(float duration) {
-    return std::isfinite(duration) && duration >= MinLiftDuration ? duration : MinLiftDuration;
+    return std::isfinite(duration) && duration > 0 ? duration : FallbackLiftDuration;
 }
 
 ILevelManager* PlayerController::LevelManager() const {

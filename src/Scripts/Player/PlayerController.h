@@ -53,8 +53,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Durations below this (or not numbers) count as a configuration fault.
-    static constexpr float MinLiftDuration = 0.05f;
+    // Stands in for a duration that is not positive or not a number (a configuration fault).
+    static constexpr float FallbackLiftDuration = 0.05f;
     static float SafeLiftDuration(float duration);
 
     // A bot of the level (battle controllers are not).

@@ -113,6 +113,9 @@ void AdsWrap::ShowInterstitialAd(const std::string& placementId) {
     Ostrel::AdsLimiter* limiter = Ostrel::OstrelToolKit::Instance().AdsLimiter();
     if (!limiter || !limiter->CanShowInter())
         return;
+    // Switched off, the toolkit would refuse it: announce no advert that cannot come.
+    if (!Ostrel::AdManager::IsInterEnabled())
+        return;
 
     state.isInterstitialShowing = true;
     const int strategy = GlobalVariables::StrategyForCharacterOpenAndAdShowing();

@@ -1,5 +1,6 @@
 #include "Scripts/Sdks/TimeProgressionTracker.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
@@ -70,6 +71,9 @@ void TimeProgressionTracker::SendStartEvent() {
 
 void TimeProgressionTracker::SendCompleteEvent() {
     SendProgression(sdk::GAProgressionStatus::Complete);
-    engine::PlayerPrefs::SetInt(playedMinutesKey, engine::PlayerPrefs::GetInt(playedMinutesKey, 1) + 1);
+    // A stored count at the top of the range stays there rather than wrapping.
+    const int minute = engine::PlayerPrefs::GetInt(playedMinutesKey, 1);
+    if (minute < std::numeric_limits<int>::max())
+        engine::PlayerPrefs::SetInt(playedMinutesKey, minute + 1);
     SendStartEvent();
 }

@@ -134,7 +134,13 @@ public:
             Clock::time_point now = Clock::now();
             _engine.Tick(DesktopSession::StepSeconds(Seconds(now - last)));
             last = now;
+            if (!StartFailure().empty())
+                break;
             Pace(next);
+        }
+        if (const std::string failure = StartFailure(); !failure.empty()) {
+            std::fprintf(stderr, "error: %s\n", failure.c_str());
+            return 1;
         }
         int code = 0;
         if (!_cl.screenshot.empty()) {

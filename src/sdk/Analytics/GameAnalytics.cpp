@@ -43,13 +43,23 @@ engine::RuntimePlatform KeysPlatform() {
 
 std::map<std::string, std::string> ReadRemoteConfigFile() {
     std::map<std::string, std::string> values;
-    auto text = engine::DataFiles::ReadAllText(GameAnalytics::RemoteConfigFileName);
-    if (!text)
+    engine::FileRead read = engine::DataFiles::Read(GameAnalytics::RemoteConfigFileName);
+    if (read.outcome == engine::FileRead::Outcome::Missing)
         return values;
-    auto json = engine::Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    engine::Json json;
+    std::string problem = read.reason;
+    if (read.IsRead()) {
+        try {
+            json = engine::ParseJson(read.text);
+            if (!json.is_object())
+                problem = "not a JSON object of texts";
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+    }
+    if (!problem.empty()) {
         engine::Log::Warning(std::string("[GameAnalytics] ") + GameAnalytics::RemoteConfigFileName +
-                             " is not a JSON object of texts; no remote values");
+                             " cannot be used (" + problem + "); no remote values");
         return values;
     }
     for (const auto& [key, value] : json.items()) {

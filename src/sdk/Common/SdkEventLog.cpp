@@ -4,9 +4,16 @@
 
 #include "engine/DataFiles.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/WallClock.h"
 
 namespace sdk {
+
+namespace {
+struct EventLogState {
+    bool failureReported = false;
+};
+} // namespace
 
 void SdkEventLog::Record(const std::string& service, const std::string& call,
                          const engine::OrderedJson& args) {
@@ -18,24 +25,37 @@ void SdkEventLog::Record(const std::string& service, const std::string& call,
     line["service"] = service;
     line["call"] = call;
     line["args"] = args.is_null() ? engine::OrderedJson::object() : args;
-    // A record must never stop the game: bytes that are not UTF-8 are replaced.
-    engine::DataFiles::AppendLine(FileName,
-                                  line.dump(-1, ' ', false, engine::OrderedJson::error_handler_t::replace));
+    // A record must never stop the game: bytes that are not UTF-8 are replaced, and a
+    // record that cannot be written is lost with one line in the engine log.
+    auto& state = engine::Engine::Instance().System<EventLogState>();
+    try {
+        if (engine::DataFiles::AppendLine(FileName, engine::DumpJson(line)) >= MaxFileBytes) {
+            engine::DataFiles::Move(FileName, OlderFileName);
+        }
+    } catch (const std::exception& e) {
+        if (!state.failureReported)
+            engine::Log::Error(std::string("The event log cannot be written (") + e.what() +
+                               "); records are lost until it can");
+        state.failureReported = true;
+    }
 }
 
 std::vector<engine::Json> SdkEventLog::ReadAll() {
     std::vector<engine::Json> records;
-    auto text = engine::DataFiles::ReadAllText(FileName);
-    if (!text)
-        return records;
-    std::istringstream in(*text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
+    for (const char* name : {OlderFileName, FileName}) {
+        auto text = engine::DataFiles::ReadAllText(name);
+        if (!text)
             continue;
-        auto parsed = engine::Json::parse(line, nullptr, false);
-        if (!parsed.is_discarded())
-            records.push_back(std::move(parsed));
+        std::istringstream in(*text);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty())
+                continue;
+            try {
+                records.push_back(engine::ParseJson(line));
+            } catch (const std::exception&) {
+            }
+        }
     }
     return records;
 }

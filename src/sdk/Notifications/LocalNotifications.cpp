@@ -152,7 +152,15 @@ void WriteFile(const NotificationsState& s) {
         j["channels"].push_back(ToJson(c));
     for (const auto& [id, n] : s.scheduled)
         j["notifications"].push_back(ToJson(n));
-    engine::DataFiles::WriteAllText(LocalNotifications::FileName, j.dump(2));
+    engine::DataFiles::WriteAllText(LocalNotifications::FileName, engine::DumpJson(j, 2));
+}
+
+// Keeps an unusable file for a look rather than overwrite it.
+void KeepAside(const std::string& why) {
+    const std::string aside = engine::DataFiles::KeepAside(LocalNotifications::FileName);
+    engine::Log::Warning(
+        std::string("[LocalNotifications] ") + LocalNotifications::FileName + " is damaged (" + why + "); " +
+        (aside.empty() ? "it could not be kept aside" : "kept it as " + aside) + ", starting empty");
 }
 
 void Save(NotificationsState& s) {
@@ -162,11 +170,13 @@ void Save(NotificationsState& s) {
 }
 
 void Load(NotificationsState& s) {
-    auto text = engine::DataFiles::ReadAllText(LocalNotifications::FileName);
-    if (!text)
+    engine::FileRead read = engine::DataFiles::Read(LocalNotifications::FileName);
+    if (read.outcome == engine::FileRead::Outcome::Missing)
         return;
+    if (read.IsRefused())
+        return KeepAside(read.reason);
     try {
-        auto j = engine::Json::parse(*text);
+        auto j = engine::ParseJson(read.text);
         std::vector<NotificationChannel> channels;
         std::map<int, ScheduledNotification> scheduled;
         for (const auto& c : j.value("channels", engine::Json::array()))
@@ -178,11 +188,7 @@ void Load(NotificationsState& s) {
         s.channels = std::move(channels);
         s.scheduled = std::move(scheduled);
     } catch (const std::exception& e) {
-        // Keep the unreadable file for a look rather than overwrite it.
-        std::string aside = std::string(LocalNotifications::FileName) + ".unreadable";
-        engine::DataFiles::Move(LocalNotifications::FileName, aside);
-        engine::Log::Warning(std::string("[LocalNotifications] ") + LocalNotifications::FileName +
-                             " is unreadable (" + e.what() + "); moved to " + aside + ", starting empty");
+        KeepAside(e.what());
     }
 }
 

@@ -13,12 +13,16 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Level/LevelManager.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Rewards/FloatingReward.h"
+#include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Sdks/AdPlacement.h"
 #include "Scripts/Sdks/AdsWrap.h"
 #include "Scripts/Sdks/InternetConnectionTracker.h"
 #include "Scripts/UI/Screens/AdNotifierScreen/AdNotifierScreen.h"
+#include "Scripts/UI/Screens/BoosterOfferScreen/BoosterOfferScreen.h"
 #include "e2e/GameHost.h"
 #include "engine/Application.h"
 #include "engine/FindObjects.h"
@@ -138,8 +142,10 @@ TEST(InterstitialGlueTest, TheLevelTimerPaysTheInterstitialOfEveryStrategy) {
         EXPECT_EQ(AdAnalytics(),
                   (std::vector<std::string>{"video_ads_started", "video_ads_watch", "video_ads_available"}));
         EXPECT_FALSE(AdsWrap::isInterstitialShowing());
+        // The money flies to its label before it is paid.
+        EXPECT_EQ(engine::FindObjectsOfType<FloatingReward>().empty(), !c.money);
 
-        ads.Advance(1);
+        ads.Advance(1.5);
         const auto& config = AllServices::Container().Single<StaticDataService>()->MainGameConfig();
         const float announced =
             config.playersConfig.playerItemConfigs.at(0).massIncome * GlobalVariables::massModifier() * 10;
@@ -171,14 +177,18 @@ TEST(InterstitialGlueTest, RefusedAndOfflineRequestsLeaveLaterInterstitialsPossi
         ASSERT_TRUE(ads.EnterLevel());
         InterstitialEvents events;
 
-        // Switched off: the gate passes, the toolkit refuses, and nothing will be hidden.
+        // Switched off: the toolkit would refuse, so no countdown announces an advert that
+        // cannot come and nothing holds the flag.
         Ostrel::AdManager::SetIsInterEnabled(false);
-        ads.Advance(IntersCd + NotifierSeconds + 1.0);
+        bool countdown = false;
+        ASSERT_FALSE(ads.StepUntil(
+            [&] {
+                countdown = countdown || AdNotifier::IsShowing() || AdsWrap::isInterstitialShowing();
+                return false;
+            },
+            IntersCd + NotifierSeconds + 1.0));
+        EXPECT_FALSE(countdown);
         EXPECT_TRUE(events.raised.empty());
-        // Without a countdown nothing may hold the flag now; with one, the next countdown runs.
-        if (strategy == 0) {
-            EXPECT_FALSE(AdsWrap::isInterstitialShowing());
-        }
         Ostrel::AdManager::SetIsInterEnabled(true);
         ASSERT_TRUE(ads.StepUntil([&] { return events.Count(Hidden) == 1; }, NotifierSeconds + 2));
 
@@ -194,6 +204,24 @@ TEST(InterstitialGlueTest, RefusedAndOfflineRequestsLeaveLaterInterstitialsPossi
             engine::NetworkReachability::ReachableViaCarrierDataNetwork);
         ASSERT_TRUE(ads.StepUntil([&] { return events.Count(Hidden) == 2; }, NotifierSeconds + 3));
     }
+}
+
+TEST(InterstitialGlueTest, SwitchedOffInterstitialsHoldNoBoosterOfferBack) {
+    AdsGame ads(1);
+    ASSERT_TRUE(ads.EnterLevel());
+    Ostrel::AdManager::SetIsInterEnabled(false);
+    // The level timer asks every second from here on.
+    ads.Advance(IntersCd + 1);
+    // Holding the fifth object brings its booster offer after the offer's delay.
+    AllServices::Container()
+        .Single<StaticDataService>()
+        ->DataHolder()
+        .playerSportObjectsData.currObjectIndex = 4;
+    ads.Advance(BoostersService::OfferOpenDelay + 0.5);
+    BoosterOfferScreen* offer = nullptr;
+    EXPECT_TRUE(
+        AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::BoosterOfferScreen, offer));
+    EXPECT_FALSE(AdNotifier::IsShowing());
 }
 
 TEST(InterstitialGlueTest, TheOfflinePlaceholderDoesNotKeepTheFlagSet) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Modules/Roulette/Arrow.h"
 #include "Modules/Roulette/BaseRoulette.h"
 #include "Modules/Roulette/RouletteManager.h"
@@ -9,8 +11,11 @@
 #include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
 #include "Scripts/Player/Modules/PlayerAnimator.h"
+#include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/Modules/PlayerItems.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyPlayer.h"
+#include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Animator.h"
 #include "engine/UI/Image.h"
@@ -138,6 +143,87 @@ TEST_F(BattleTest, RestartWithTwoItemsFightsTheSameRivalAgainAndCountsAgain) {
     EXPECT_EQ(Data().currentBattleBotIndex, 1);
 }
 
+TEST_F(BattleTest, TheRestartsFreeTwoHandsLeaveTheSavedBoosterAndEndWithTheBattle) {
+    Data().savedBoosters = {BoosterType::DoubleHand};
+    auto& boosters = *AllServices::Container().Single<BoostersService>();
+    const float duration = boosters.PackConfig().GetBoosterConfig(BoosterType::DoubleHand)->duration;
+    auto hands = [] {
+        return Manager()->LocalPlayer()->Modules().Single<PlayerItems>()->CurrentItems().size();
+    };
+    GiveTheRivalSportObject(12);
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_FALSE(Result()->ScreenData()->isWin);
+
+    // Every restart faces the strong rival again, so each battle is lost.
+    GiveTheRivalSportObject(12);
+    Result()->RestartWithBoosterButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_TRUE(boosters.IsBoosterActive(BoosterType::DoubleHand));
+    EXPECT_EQ(hands(), 2u);
+    BoosterItem* saved = Hud()->GetBoosterItem(BoosterType::DoubleHand);
+    ASSERT_NE(saved, nullptr);
+
+    // It runs out while the battle waits for its first tap: the saved one stays, ready.
+    game.host().AdvanceSeconds(duration + 1);
+    EXPECT_FALSE(boosters.IsBoosterActive(BoosterType::DoubleHand));
+    EXPECT_EQ(hands(), 1u);
+    EXPECT_EQ(Hud()->GetBoosterItem(BoosterType::DoubleHand), saved);
+    EXPECT_FLOAT_EQ(saved->bgFillImage->fillAmount(), 1);
+    EXPECT_EQ(Data().savedBoosters, std::vector<BoosterType>{BoosterType::DoubleHand});
+
+    // Restarted again and left while it runs: it ends with the battle.
+    Hud()->BgButton()->Press();
+    RunUntilResult();
+    ASSERT_FALSE(Result()->ScreenData()->isWin);
+    GiveTheRivalSportObject(12);
+    Result()->RestartWithBoosterButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    Hud()->BgButton()->Press();
+    RunUntilResult();
+    ASSERT_TRUE(boosters.IsBoosterActive(BoosterType::DoubleHand));
+    Result()->loseContinueButton->Press();
+    ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+    game.host().AdvanceSeconds(1);
+    EXPECT_FALSE(boosters.IsAnyBoosterActive());
+    auto* levelBoosters = Level()->LocalPlayer()->Modules().Single<PlayerBoosters>();
+    EXPECT_TRUE(levelBoosters->ActiveBoosterTypes().empty());
+    game.host().AdvanceSeconds(duration);
+    EXPECT_NE(Screen()->GetBoosterItem(BoosterType::DoubleHand), nullptr);
+    EXPECT_EQ(Data().savedBoosters, std::vector<BoosterType>{BoosterType::DoubleHand});
+}
+
+TEST_F(BattleTest, ABoosterRunningWhenTheBattleRestartsIsPutBackOnTheRebuiltCharacter) {
+    Data().savedBoosters = {BoosterType::AutoClick};
+    auto& boosters = *AllServices::Container().Single<BoostersService>();
+    auto localBoosters = [] { return Manager()->LocalPlayer()->Modules().Single<PlayerBoosters>(); };
+    GiveTheRivalSportObject(12);
+    EnterLobby();
+    Lobby()->fightButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    BoosterItem* autoClick = Hud()->GetBoosterItem(BoosterType::AutoClick);
+    ASSERT_NE(autoClick, nullptr);
+    autoClick->selectButton->Press();
+    ASSERT_TRUE(boosters.IsBoosterActive(BoosterType::AutoClick));
+    ASSERT_TRUE(localBoosters()->IsBoosterActive(BoosterType::AutoClick));
+    Hud()->BgButton()->Press();
+    RunUntilResult();
+    ASSERT_FALSE(Result()->ScreenData()->isWin);
+    ASSERT_TRUE(boosters.IsBoosterActive(BoosterType::AutoClick));
+
+    Result()->RestartWithBoosterButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_TRUE(localBoosters()->IsBoosterActive(BoosterType::AutoClick));
+    EXPECT_TRUE(localBoosters()->IsBoosterActive(BoosterType::DoubleHand));
+
+    // Taken from the bar, it is spent when it ends.
+    ASSERT_NE(Hud()->GetBoosterItem(BoosterType::AutoClick), nullptr);
+    game.host().StepUntil([&] { return !boosters.IsBoosterActive(BoosterType::AutoClick); }, 30);
+    EXPECT_FALSE(localBoosters()->IsBoosterActive(BoosterType::AutoClick));
+    EXPECT_EQ(Hud()->GetBoosterItem(BoosterType::AutoClick), nullptr);
+    EXPECT_TRUE(Data().savedBoosters.empty());
+}
+
 TEST_F(BattleTest, TheRivalLiftsEveryLiftDurationAndATenthAndTheLocalPlayerAfterItsPause) {
     EnterLobby();
     Lobby()->fightButton->Press();
@@ -201,6 +287,28 @@ TEST_F(BattleTest, TheLobbyCoversTheLoadThenComparesAndBackingOutKeepsTheRivalsO
     EXPECT_EQ(*HeldBy(Manager()->BotPlayer()), config.playersConfig.playerItemConfigs[1]);
 }
 
+TEST_F(BattleTest, WithNoOpponentLeftTheFightLeadsBackWithoutABattle) {
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+    Screen()->battleButton->Press();
+    ASSERT_TRUE(game.InState<BattleState>());
+    // The last opponent is gone before the battle scene is set up.
+    const int count = static_cast<int>(StaticData().MainGameConfig().battleConfig.battleEnemies().size());
+    Data().currentBattleBotIndex = count;
+    engine::LogCapture log;
+    ASSERT_TRUE(game.host().StepUntil(
+        [] { return Lobby() && Lobby()->fightButton->gameObject()->activeSelf(); }, 10));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "There is no battle enemy " + std::to_string(count)));
+
+    Lobby()->fightButton->Press();
+    EXPECT_EQ(Hud(), nullptr);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 100);
+    EXPECT_EQ(Data().currentBattleBotIndex, count);
+    EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
+    game.host().AdvanceSeconds(25); // the time a battle would take
+    EXPECT_EQ(Result(), nullptr);
+}
+
 TEST_F(BattleTest, EqualObjectsAndLiftTimesColourBothPanelsAsLosing) {
     auto& battle = StaticData().MainGameConfig().battleConfig;
     const float localDuration = AllServices::Container().Single<UpgradesService>()->GetValue(
@@ -230,23 +338,38 @@ TEST_F(BattleTest, ABoosterSavedTwiceGivesOneBattleButton) {
 }
 
 TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLeaves) {
-    EnterLobby();
-    FightToTheEnd();
-    ASSERT_TRUE(Result()->ScreenData()->isWin);
-    const float difference = Result()->ScreenData()->massDifference;
-    Result()->UpdateExtraMassText(2);
-    EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * 2));
+    const struct {
+        const char* when;
+        double settle;
+    } cases[] = {{"at once, before the roulette's first value", 0}, {"once the arrow is on a slice", 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        ASSERT_TRUE(game.host().StepUntil([] { return Screen() != nullptr; }, 5));
+        game.host().AdvanceSeconds(1);
+        EnterLobby();
+        FightToTheEnd();
+        ASSERT_TRUE(Result()->ScreenData()->isWin);
+        const float difference = Result()->ScreenData()->massDifference;
+        ASSERT_GT(difference, 0);
+        Result()->UpdateExtraMassText(2);
+        EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * 2));
 
-    // Let the arrow settle on a slice.
-    game.host().AdvanceSeconds(1.5);
-    const float boost = Result()->rouletteManager->roulette->CurrentBoost();
-    ASSERT_GT(boost, 0);
-    const float mass = Currency().GetCurrencyAmount(CurrencyID::Mass);
-    const float height = Data().lastHeight;
-    Result()->rwCollectMass->Press();
-    EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), mass + difference * boost, 1e-2);
-    EXPECT_NEAR(Data().lastHeight, height + ConvertHelper::MassToHeight(difference * boost), 1e-4);
-    EXPECT_TRUE(game.StepUntilState<LevelState>(10));
+        game.host().AdvanceSeconds(c.settle);
+        const float boost = Result()->rouletteManager->roulette->CurrentBoost();
+        if (c.settle == 0) {
+            ASSERT_EQ(boost, 0);
+        } else {
+            ASSERT_GT(boost, 0);
+        }
+        // The watched advert pays at least the difference itself.
+        const float paid = difference * std::max(boost, 1.0f);
+        const float mass = Currency().GetCurrencyAmount(CurrencyID::Mass);
+        const float height = Data().lastHeight;
+        Result()->rwCollectMass->Press();
+        EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), mass + paid, 1e-2);
+        EXPECT_NEAR(Data().lastHeight, height + ConvertHelper::MassToHeight(paid), 1e-4);
+        EXPECT_TRUE(game.StepUntilState<LevelState>(10));
+    }
 }
 
 TEST(BattleRivalSportObject, FollowsTheBattleCount) {

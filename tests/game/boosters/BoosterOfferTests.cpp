@@ -1,5 +1,7 @@
+#include "Scripts/Infrastructure/States/StoreState.h"
 #include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
+#include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "game/boosters/BoostersTestSupport.h"
@@ -70,6 +72,27 @@ TEST_F(BoosterOffersTest, TheOfferScreenWaitsForTheAdvertCountdownToGo) {
     AdNotifier::IsShowing() = false;
     game.host().AdvanceSeconds(0.3);
     EXPECT_NE(OfferScreen(), nullptr);
+}
+
+TEST_F(BoosterOffersTest, AnOfferStillPendingWhenTheLevelIsLeftIsDropped) {
+    Data().playerSportObjectsData.currObjectIndex = 4;
+    game.host().Step();
+    ASSERT_TRUE(BoostersService::isLevelFourBoosterShowed());
+    game.host().AdvanceSeconds(2);
+    Screen()->storeButton->Press();
+    ASSERT_TRUE(game.StepUntilState<StoreState>(10));
+    WaitForOfferScreen();
+    EXPECT_EQ(OfferScreen(), nullptr) << "never over the store";
+
+    StoreScreen* store = nullptr;
+    Screens().TryGet(ScreenID::StoreScreen, store);
+    ASSERT_NE(store, nullptr);
+    store->backButton->Press();
+    ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+    WaitForOfferScreen();
+    EXPECT_EQ(OfferScreen(), nullptr) << "nor on the next visit";
+    EXPECT_EQ(rewarded->CountMentioning("booster_offer"), 0);
+    EXPECT_EQ(Screen()->GetBoosterItem(Entry(0)), nullptr);
 }
 
 TEST_F(BoosterOffersTest, TimedOffersRotateThroughTheEntriesAtMostOnceAMinute) {

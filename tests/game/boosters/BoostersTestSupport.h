@@ -13,6 +13,7 @@
 #include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/PlayerController.h"
+#include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
 #include "Scripts/UI/Screens/BoosterOfferScreen/BoosterOfferScreen.h"
 #include "game/level/LevelTestSupport.h"
 
@@ -77,7 +78,12 @@ protected:
         return screen;
     }
     // Past the offer screen's 7 s delay and its fade-in.
-    void WaitForOfferScreen() { game.host().AdvanceSeconds(BoostersService::OfferOpenDelay + 0.5); }
+    // An interstitial's countdown then holds it back until the countdown has gone.
+    void WaitForOfferScreen() {
+        game.host().AdvanceSeconds(BoostersService::OfferOpenDelay + 0.5);
+        if (AdNotifier::IsShowing() && game.host().StepUntil([] { return !AdNotifier::IsShowing(); }, 10))
+            game.host().AdvanceSeconds(0.5);
+    }
     void CloseScreenAndSettle(BoosterOfferScreen* screen, bool accept) {
         if (accept)
             screen->Accept();

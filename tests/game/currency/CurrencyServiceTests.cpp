@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -53,12 +54,38 @@ TEST_F(CurrencyServiceTest, AmountsAddAndNeverGoBelowZero) {
     }
 }
 
-TEST_F(CurrencyServiceTest, NotANumberLeavesTheAmountAlone) {
-    currency->AddCurrency(CurrencyID::Mass, 4, nullptr, false);
-    engine::LogCapture log;
-    currency->AddCurrency(CurrencyID::Mass, std::nanf(""), nullptr, false);
-    EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Mass), 4);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+TEST_F(CurrencyServiceTest, AnAmountThatIsNotFiniteIsIgnoredAndTheGameStillSavesAndLoads) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float max = std::numeric_limits<float>::max();
+    const struct {
+        const char* what;
+        float held, added;
+    } cases[] = {
+        {"not a number", 4, std::nanf("")},
+        {"infinity", 4, inf},
+        {"minus infinity", 4, -inf},
+        {"a sum beyond the float range", max, max},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        currency->ResetCurrencyAmount(CurrencyID::Mass);
+        currency->AddCurrency(CurrencyID::Mass, c.held, nullptr, false);
+        engine::LogCapture log;
+        currency->AddCurrency(CurrencyID::Mass, c.added, nullptr, true);
+        EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Mass), c.held);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+
+        // The saved game reads back in the next run.
+        ASSERT_TRUE(LocalData().SaveDataFile());
+        host.Restart();
+        StaticDataService& back = RegisterDataServices();
+        float amount = -1;
+        for (const auto& e : back.DataHolder().currencyData.currencyEntities)
+            if (e.currencyID == CurrencyID::Mass)
+                amount = e.amount;
+        EXPECT_FLOAT_EQ(amount, c.held);
+        SetUp();
+    }
 }
 
 TEST_F(CurrencyServiceTest, AnUntouchedCurrencyReadsZeroAndGetsItsEntry) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "Scripts/Global/GlobalVariables.h"
 #include "Scripts/Global/SwitchText.h"
 #include "engine/TestHost.h"
@@ -76,10 +79,20 @@ TEST(GlobalVariablesTest, TheCurrentBattleEnemyFollowsTheSavedIndex) {
     engine::TestHost host;
     StaticDataService& data = RegisterDataServices();
     const BattleConfig& battle = data.MainGameConfig().battleConfig;
-    data.DataHolder().currentBattleBotIndex = 1;
-    EXPECT_EQ(&battle.GetCurrentBattleEnemy(), &battle.battleEnemies()[1]);
-    data.DataHolder().currentBattleBotIndex = static_cast<int>(battle.battleEnemies().size());
-    EXPECT_THROW(battle.GetCurrentBattleEnemy(), std::out_of_range);
+    const int count = static_cast<int>(battle.battleEnemies().size());
+    ASSERT_GE(count, 2);
+    const std::pair<int, const BattleEnemyConfig*> cases[] = {
+        {0, &battle.battleEnemies()[0]},
+        {1, &battle.battleEnemies()[1]},
+        {count - 1, &battle.battleEnemies()[count - 1]},
+        {count, nullptr}, // every opponent beaten
+        {std::numeric_limits<int>::max(), nullptr},
+        {-1, nullptr},
+    };
+    for (const auto& [index, enemy] : cases) {
+        data.DataHolder().currentBattleBotIndex = index;
+        EXPECT_EQ(battle.GetCurrentBattleEnemy(), enemy) << index;
+    }
 }
 
 TEST(GlobalVariablesTest, EveryRunStartsWithTheDefaults) {

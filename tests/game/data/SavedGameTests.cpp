@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "Scripts/Data/DataHolder.h"
 #include "engine/AtomicFile.h"
@@ -236,10 +238,19 @@ TEST_F(SavedGameTest, MissingFieldsStillGiveCompleteRecords) {
     EXPECT_TRUE(DamagedCopies().empty());
 }
 
-TEST_F(SavedGameTest, TheFirstStartDeletesAnOldFileAndRemembersItAtOnce) {
-    engine::DataFiles::WriteAllText("data.json", R"({"currentLevelCounter":9})");
+TEST_F(SavedGameTest, TheFirstStartKeepsAnOldFileAsideAndRemembersItAtOnce) {
+    const std::string old = R"({"currentLevelCounter":9})";
+    engine::DataFiles::WriteAllText("data.json", old);
+    engine::LogCapture log;
     EXPECT_EQ(Start().DataHolder().currentLevelCounter, 1);
     EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(host.dataDir()))
+        if (entry.path().filename().string().rfind("data.old-", 0) == 0)
+            kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::DataFiles::ReadAllText(kept[0]), old);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, kept[0]));
     // Written to disk now, not only at the next pause.
     auto prefs = engine::ReadWholeFile(host.dataDir() / "prefs.json");
     ASSERT_TRUE(prefs);
@@ -248,6 +259,43 @@ TEST_F(SavedGameTest, TheFirstStartDeletesAnOldFileAndRemembersItAtOnce) {
     Start().DataHolder().currentLevelCounter = 7;
     LocalData().SaveDataFile();
     EXPECT_EQ(Restart().DataHolder().currentLevelCounter, 7); // later starts keep the file
+}
+
+TEST_F(SavedGameTest, DamagedPreferencesAreNoFirstStartAndTheSavedGameLoads) {
+    PlantSave(R"({"currentLevelCounter":9})");
+    engine::PlayerPrefs::Save();
+    host.Restart();
+    const std::filesystem::path prefs = host.dataDir() / "prefs.json";
+    for (const std::string& damage :
+         {std::string("[]"), std::string("{\"firstLaunch\":{\"type\":\"int\"}}")}) {
+        SCOPED_TRACE(damage);
+        host.Restart();
+        engine::WriteFileAtomically(prefs, damage);
+        host.Restart();
+        EXPECT_EQ(Start().DataHolder().currentLevelCounter, 9);
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("firstLaunch"));
+    }
+    host.Restart();
+    EXPECT_EQ(Start().DataHolder().currentLevelCounter, 9);
+}
+
+TEST_F(SavedGameTest, AWriteThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
+    DataHolder& holder = Start().DataHolder();
+    holder.currentLevelCounter = 4;
+    ASSERT_TRUE(LocalData().SaveDataFile());
+    const std::string good = SavedText();
+    holder.lastHeight = std::numeric_limits<float>::infinity();
+    engine::LogCapture log;
+    EXPECT_FALSE(LocalData().SaveDataFile());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not write data.json"));
+    EXPECT_EQ(SavedText(), good);
+    EXPECT_EQ(engine::DataFiles::FailedWrites().count("data.json"), 1u);
+
+    holder.lastHeight = 2;
+    holder.battleBotNicknames = {"Bad\xff"}; // bytes that are not UTF-8 are replaced, not refused
+    EXPECT_TRUE(LocalData().SaveDataFile());
+    EXPECT_TRUE(engine::DataFiles::FailedWrites().empty());
+    EXPECT_EQ(Restart().DataHolder().battleBotNicknames.size(), 1u);
 }
 
 TEST_F(SavedGameTest, SavingAGivenHolderWritesThatOne) {

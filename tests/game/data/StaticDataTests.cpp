@@ -7,7 +7,12 @@
 
 #include "Scripts/Data/DataHelper.h"
 #include "engine/AtomicFile.h"
+#include "engine/DamagedCopies.h"
+#include "engine/DataFiles.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/TestHost.h"
 #include "game/data/GameDataTestSupport.h"
 
@@ -188,6 +193,53 @@ TEST(ResourceStaticDataTest, MissingResourcesFailTheLoadNamingWhatIsMissing) {
             ADD_FAILURE() << "loaded";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ResourceStaticDataTest, DamagedAssetsFailTheLoadWithAClearLineAndLeaveTheSavedGameAlone) {
+    const struct {
+        const char* file;
+        const char* named;
+        std::string wrongTypes, deep;
+    } files[] = {
+        {"MainGameConfig.json", "MainGameConfig", R"({"playersConfig":5})",
+         "{\"screensConfig\":" + damaged::Nested(50000) + "}"},
+        {"Configs/PlayersConfig.json", "MainGameConfig", R"({"playerItemConfigs":"none"})",
+         "{\"playerItemConfigs\":" + damaged::Nested(engine::MaxJsonDepth) + "}"},
+        {"bot_names.txt", "bot_names", "", ""},
+    };
+    const std::string savedGame = R"({"currentLevelCounter":6})";
+    for (const auto& file : files) {
+        for (const auto& damage : damaged::All()) {
+            OwnAssets assets;
+            std::filesystem::copy(engine::DefaultAssetsFolder(), assets.dir,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+            const auto target = assets.dir / file.file;
+            const std::string original = engine::ReadWholeFile(target).value_or("");
+            if (damage.kind == damaged::Kind::WrongTypes && file.wrongTypes.empty())
+                continue;
+            // A text asset holds any bytes; only what cannot be read is damage to it.
+            const bool textAsset = std::string(file.file).ends_with(".txt");
+            if (textAsset && damaged::IsText(damage.kind) && damage.kind != damaged::Kind::Huge)
+                continue;
+            SCOPED_TRACE(std::string(file.file) + ", " + damage.what);
+            damaged::Put(target, damage.kind,
+                         damaged::IsText(damage.kind)
+                             ? damaged::Text(damage.kind, original, file.wrongTypes, file.deep)
+                             : "");
+            engine::TestHost host(assets.Options());
+            engine::PlayerPrefs::SetInt("firstLaunch", 1);
+            engine::DataFiles::WriteAllText("data.json", savedGame);
+            engine::LogCapture log;
+            try {
+                RegisterDataServices();
+                ADD_FAILURE() << "loaded";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(file.named), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(engine::DataFiles::ReadAllText("data.json"), savedGame);
         }
     }
 }

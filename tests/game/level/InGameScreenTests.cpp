@@ -45,15 +45,30 @@ TEST_F(LevelTest, ATapOnTheFreeAreaLiftsOnceAndATapOnAControlDoesNot) {
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
 }
 
+TEST_F(LevelTest, TheMassLabelShowsEveryLiftsMassAsSoonAsItIsPaid) {
+    engine::TestPointer finger(game.host());
+    for (int lift = 0; lift < 3; ++lift) {
+        const float before = Currency().GetCurrencyAmount(CurrencyID::Mass);
+        finger.Tap(FreeSpot());
+        ASSERT_TRUE(game.host().StepUntil(
+            [&] { return Currency().GetCurrencyAmount(CurrencyID::Mass) != before; }, 5));
+        EXPECT_EQ(Screen()->massText->text(),
+                  InGameScreen::FormatMass(Currency().GetCurrencyAmount(CurrencyID::Mass)))
+            << lift;
+    }
+}
+
 TEST_F(LevelTest, ClosingAllScreensEndsEveryBindingOfTheScreen) {
     const int boundBefore = Currency().BoundTextsCount(CurrencyID::Money);
     ASSERT_GE(boundBefore, 1);
     const std::size_t listeners = Currency().CurrencyAdded().Count();
+    const std::size_t purchaseListeners = SportObjects().sportObjectChanged.Count();
     Screens().CloseAll();
     game.host().Step();
     EXPECT_EQ(Currency().BoundTextsCount(CurrencyID::Money), boundBefore - 1);
     EXPECT_LT(Currency().CurrencyAdded().Count(), listeners);
-    EXPECT_TRUE(SportObjects().sportObjectChanged.Empty());
+    // The characters still follow purchases; the screen does not.
+    EXPECT_EQ(SportObjects().sportObjectChanged.Count(), purchaseListeners - 1);
     // Events after the screen is gone reach nothing of it.
     Currency().AddCurrency(CurrencyID::Money, 100);
     Currency().AddCurrency(CurrencyID::Mass, 5);

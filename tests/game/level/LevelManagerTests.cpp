@@ -3,13 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "Modules/Utils/FloatToUiExtension.h"
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigValues.h"
+#include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/MyServices/Rewards/FloatingReward.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
 #include "engine/DataFiles.h"
+#include "engine/FindObjects.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSettings.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/level/LevelTestSupport.h"
 
@@ -19,27 +25,46 @@ AbstractPlayerHeight* HeightOf(PlayerController* player) {
 }
 } // namespace
 
-TEST_F(LevelTest, SaleTurnsAllMassIntoMoneyOnceWithTheOfferedMultiplier) {
-    Currency().AddCurrency(CurrencyID::Mass, 1234);
-    Level()->ConvertPlayerMassToMoney(false);
-    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 1234);
-    EXPECT_TRUE(HeightOf(Level()->LocalPlayer())->IsResetting());
-
-    // A second sale while the character shrinks changes nothing, even with new mass.
-    Currency().AddCurrency(CurrencyID::Mass, 10);
-    Level()->ConvertPlayerMassToMoney(true);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 1234);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 10);
-
-    game.host().AdvanceSeconds(2);
-    ASSERT_FALSE(HeightOf(Level()->LocalPlayer())->IsResetting());
-    Currency().ResetCurrencyAmount(CurrencyID::Mass);
-    Currency().AddCurrency(CurrencyID::Mass, 1234);
+TEST_F(LevelTest, ASaleFliesItsMoneyToTheLabelAndPaysItOnceInWholeUnits) {
+    const struct {
+        float mass;
+        bool withAd;
+        float paid;
+    } cases[] = {{12.5f, false, 12}, {1234, false, 1234}, {1234, true, 3702}};
     StaticData().MainGameConfig().rewardedButtonConfig.SetRewardedLevelIndex(1); // the x3 offer
     ASSERT_EQ(StaticData().MainGameConfig().rewardedButtonConfig.GetButtonData().value, 3);
-    Level()->ConvertPlayerMassToMoney(true);
-    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 1234 + 3702);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mass) + (c.withAd ? " with the advert" : ""));
+        ASSERT_TRUE(
+            game.host().StepUntil([&] { return !HeightOf(Level()->LocalPlayer())->IsResetting(); }, 5));
+        const float before = Currency().GetCurrencyAmount(CurrencyID::Money);
+        Currency().ResetCurrencyAmount(CurrencyID::Mass);
+        Currency().AddCurrency(CurrencyID::Mass, c.mass);
+        Level()->ConvertPlayerMassToMoney(c.withAd);
+        EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
+        EXPECT_TRUE(HeightOf(Level()->LocalPlayer())->IsResetting());
+        // The money flies first: icons on screen, the wallet not yet paid.
+        EXPECT_GT(engine::FindObjectsOfType<FloatingReward>().size(), 0u);
+        EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), before);
+
+        // A second sale while the character shrinks changes nothing, even with new mass.
+        Currency().AddCurrency(CurrencyID::Mass, 10);
+        Level()->ConvertPlayerMassToMoney(true);
+        EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 10);
+
+        std::vector<std::string> texts;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.host().Step();
+            const std::string& shown = Screen()->moneyText->text();
+            if (texts.empty() || texts.back() != shown)
+                texts.push_back(shown);
+        }
+        EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), before + c.paid);
+        EXPECT_EQ(engine::FindObjectsOfType<FloatingReward>().size(), 0u);
+        // The label counted up as the icons landed and ends on the wallet.
+        EXPECT_GT(texts.size(), 2u);
+        EXPECT_EQ(texts.back(), ToUiFormat(before + c.paid));
+    }
 }
 
 TEST_F(LevelTest, SaleWithoutMassChangesNothingAndShrinksNobody) {
@@ -77,19 +102,53 @@ TEST(LevelManagerTicketText, PartsOfATicket) {
         EXPECT_EQ(LevelManager::TicketsText(c.progress), c.text) << c.progress;
 }
 
-TEST_F(LevelTest, FourTicketPartsMakeOneTicket) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 4; ++i) {
+TEST_F(LevelTest, FourTicketPartsFlyToTheCounterAndTheFourthFliesAWholeTicketAway) {
+    auto ticketIcons = [] {
+        int n = 0;
+        for (auto* icon : engine::FindObjectsOfType<FloatingReward>())
+            n += icon->image && icon->image->sprite() ==
+                                    StaticData()
+                                        .MainGameConfig()
+                                        .uiGeneralConfig.rewardsConfig.GetRewardContent(RewardType::Tickets)
+                                        ->icon;
+        return n;
+    };
+    engine::GameObject* counter = Screen()->TicketsCounter.get();
+    ASSERT_NE(counter, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         Level()->GetTicket(1);
         game.host().AdvanceSeconds(0.6);
-        texts.push_back(Screen()->ticketsText->text());
-        game.host().AdvanceSeconds(0.3);
+        EXPECT_TRUE(counter->activeSelf());
+        EXPECT_EQ(Screen()->ticketsText->text(), std::to_string(i + 1) + "/4");
+        EXPECT_EQ(ticketIcons(), 0);
+        // After the short pause a quarter ticket flies to the counter.
+        game.host().AdvanceSeconds(0.2);
+        EXPECT_EQ(ticketIcons(), 1);
+        game.host().AdvanceSeconds(0.6);
+        EXPECT_EQ(ticketIcons(), 0);
     }
-    EXPECT_EQ(texts[0], "1/4");
-    EXPECT_EQ(texts[1], "2/4");
-    EXPECT_EQ(texts[2], "3/4");
+
+    Level()->GetTicket(1);
+    game.host().AdvanceSeconds(0.6);
+    EXPECT_EQ(Screen()->ticketsText->text(), "4/4");
+    game.host().AdvanceSeconds(0.2);
+    EXPECT_EQ(ticketIcons(), 1);
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::GrabTicketProgress), 0);
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), 1);
+    // The whole ticket leaves the counter, which hides, and flies on to the store button.
+    game.host().AdvanceSeconds(0.75);
+    EXPECT_FALSE(counter->activeSelf());
+    EXPECT_EQ(ticketIcons(), 1);
+    game.host().AdvanceSeconds(1);
+    EXPECT_EQ(ticketIcons(), 0);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), 1);
+
+    // The next part shows the counter again from the start.
+    Level()->GetTicket(1);
+    game.host().AdvanceSeconds(0.6);
+    EXPECT_TRUE(counter->activeSelf());
+    EXPECT_EQ(Screen()->ticketsText->text(), "1/4");
 }
 
 TEST_F(LevelTest, TicketPartsAlwaysAddAQuarterAndOverlapsNeverCountTwice) {

@@ -1,8 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/Global/GlobalVariables.h"
+#include "Scripts/Helpers/ConvertHelper.h"
+#include "Scripts/Player/Bots/PlayerAIValues.h"
+#include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/Player/PlayerController.h"
+#include "Scripts/Player/PlayerReferences.h"
+#include "Scripts/Player/PlayerSportObject.h"
+#include "Scripts/UI/Misc/DebugBuySportObject.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
+#include "engine/FindObjects.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/level/LevelTestSupport.h"
@@ -13,6 +27,14 @@ const std::vector<PlayerSportObjectConfig>& Objects() {
         .Single<StaticDataService>()
         ->MainGameConfig()
         .playersConfig.playerItemConfigs;
+}
+const PlayerSportObjectConfig* HeldBy(PlayerController* character) {
+    return character->Modules().Single<PlayerItems>()->ActiveSportObjectConfig();
+}
+bool Cheers(PlayerController* character) {
+    const auto& confetti = character->PlayerReferences()->confettiVfx;
+    return !confetti.empty() && std::all_of(confetti.begin(), confetti.end(),
+                                            [](const auto& particles) { return particles->isPlaying(); });
 }
 } // namespace
 
@@ -101,4 +123,77 @@ TEST_F(LevelTest, AffordableCardShakesAPartOfEveryCycleAndStopsWhenMoneyRunsShor
     Currency().AddCurrency(CurrencyID::Money, -Objects()[1].price);
     game.host().AdvanceSeconds(1.4);
     EXPECT_FALSE(card->IsShaking());
+}
+
+TEST_F(LevelTest, APurchasePutsTheNextObjectInHandAndEveryCharacterCheers) {
+    PlayerController* local = Level()->LocalPlayer();
+    const auto& characters = Level()->PlayerControllers();
+    ASSERT_GT(characters.size(), 1u);
+    for (const auto& character : characters)
+        ASSERT_FALSE(Cheers(character.get()));
+
+    Currency().AddCurrency(CurrencyID::Money, Objects()[1].price);
+    const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+    ASSERT_GE(cards.size(), 2u);
+    cards[1]->buyMoneyButton->Press();
+    ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+
+    ASSERT_NE(HeldBy(local), nullptr);
+    EXPECT_EQ(*HeldBy(local), Objects()[1]);
+    auto& copies = local->Modules().Single<PlayerItems>()->CurrentItems();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0]->gameObject()->name(), Objects()[1].playerSportObjectPrefab);
+    EXPECT_FLOAT_EQ(local->GetHeightIncreaseAmount(),
+                    ConvertHelper::MassToHeight(Objects()[1].massIncome * GlobalVariables::massModifier()));
+    for (const auto& character : characters) {
+        EXPECT_TRUE(Cheers(character.get())) << character->UserData().userName;
+        if (!character->IsBot())
+            continue;
+        // A bot keeps its own object and lifts after the player's new one.
+        EXPECT_EQ(*HeldBy(character.get()), character->PlayerAIValues()->sportObjectConfig);
+        const float lift = character->GetHeightIncreaseAmount();
+        const float base = ConvertHelper::MassToHeight(Objects()[1].massIncome);
+        EXPECT_GE(lift, base * 1.1f * 0.999f);
+        EXPECT_LE(lift, base * 1.3f * 1.001f);
+    }
+}
+
+TEST_F(LevelTest, ACharacterThatIsGoneNoLongerFollowsPurchases) {
+    const std::size_t listeners = SportObjects().sportObjectChanged.Count();
+    PlayerController* bot = nullptr;
+    for (const auto& character : Level()->PlayerControllers())
+        if (character->IsBot())
+            bot = character.get();
+    ASSERT_NE(bot, nullptr);
+    engine::Object::Destroy(bot->gameObject());
+    game.host().Step();
+    EXPECT_EQ(SportObjects().sportObjectChanged.Count(), listeners - 1);
+
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(true, Objects()[1]));
+    game.host().Step();
+    EXPECT_EQ(*HeldBy(Level()->LocalPlayer()), Objects()[1]);
+}
+
+TEST_F(LevelTest, TheTestersButtonGivesTheNextObjectForFree) {
+    auto* debug = engine::FindObjectOfType<DebugBuySportObject>(true);
+    ASSERT_NE(debug, nullptr);
+    auto* button = debug->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    // Players never see it.
+    EXPECT_FALSE(debug->gameObject()->activeInHierarchy());
+    button->Press();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 0);
+
+    debug->transform()->parent()->gameObject()->SetActive(true);
+    game.host().Step();
+    button->Press();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, 1);
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
+    EXPECT_EQ(*HeldBy(Level()->LocalPlayer()), Objects()[1]);
+
+    // With nothing after the current object it does nothing.
+    const int last = static_cast<int>(Objects().size()) - 1;
+    Data().playerSportObjectsData.currObjectIndex = last;
+    button->Press();
+    EXPECT_EQ(Data().playerSportObjectsData.currObjectIndex, last);
 }

@@ -22,6 +22,7 @@
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Input/TestPointer.h"
+#include "engine/Log.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/TestHost.h"
 #include "engine/UI/RectTransform.h"
@@ -113,7 +114,8 @@ TEST(IngameAdsTest, TheCooldownComesFromTheRemoteValueAsAWholeNumber) {
     const struct {
         std::optional<std::string> remote;
         int cooldown;
-    } cases[] = {{std::nullopt, 120}, {"0", 0}, {"45", 45}, {"1.5", 0}, {"soon", 0}};
+    } cases[] = {{std::nullopt, 120}, {"0", 0},   {"45", 45},  {" 45", 45},       {"45 ", 45},
+                 {"+45", 45},         {"1.5", 0}, {"soon", 0}, {"99999999999", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote.value_or("(none)"));
         std::map<std::string, std::string> remote;
@@ -141,6 +143,26 @@ TEST(IngameAdsTest, InTheLevelTheVideoComesUpAfterTheCooldownAndATapTakesItAway)
     EXPECT_EQ(placement->TriggerCount("Hide"), 1);
     ads.game.host().AdvanceSeconds(2.5);
     EXPECT_EQ(placement->TriggerCount("Show"), 1);
+}
+
+TEST(IngameAdsTest, ANegativeCooldownCountsAsNoneAndTheCycleRunsOn) {
+    engine::LogCapture log;
+    AdsInLevel ads(Remote{{"gadsmeCd", "-5"}});
+    ASSERT_TRUE(ads.EnterLevel());
+    ASSERT_TRUE(ads.ReenterLevel(2));
+    GadsmeStateMachineInvoker* invoker = AdsInLevel::Invoker();
+    ASSERT_NE(invoker, nullptr);
+    EXPECT_EQ(invoker->WaitTimeToShow(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "gadsmeCd"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    // The video still comes up, and after a tap it comes up again at once.
+    engine::Animator* placement = invoker->BallonsVideoAnimator.get();
+    ASSERT_TRUE(ads.game.host().StepUntil([&] { return placement->TriggerCount("Show") == 1; }, 15));
+    engine::TestPointer finger(ads.game.host());
+    finger.Tap(invoker->Video->rectTransform()->GetScreenRect().center());
+    EXPECT_EQ(placement->TriggerCount("Hide"), 1);
+    EXPECT_TRUE(ads.game.host().StepUntil([&] { return placement->TriggerCount("Show") == 2; }, 15));
 }
 
 // A placement that exists before the toolkit starts, as on a device offline at start-up.

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/TestHost.h"
+#include "game/daily/DailyTestSupport.h"
 #include "game/periphery/PeripheryTestSupport.h"
 #include "sdk/Notifications/LocalNotifications.h"
 
@@ -142,6 +143,44 @@ TEST_F(NotificationServiceTest, EveryClosingHourPassesTheDelaysThatFireBetweenTe
             EXPECT_GE(n.notification.fireTime.hour, 10);
             EXPECT_LE(n.notification.fireTime.hour, 20);
         }
+    }
+}
+
+TEST_F(NotificationServiceTest, OnADaylightSavingDayTheDelaysKeepTheirTimeOfDay) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    const struct {
+        const char* change;
+        int month, day, hour, minute;
+        std::vector<Expected> expected;
+    } cases[] = {
+        // The night to 28 March has no 02:00 hour.
+        {"spring",
+         3,
+         27,
+         20,
+         30,
+         {{0, Iso(2027, 3, 28, 20, 30), false},
+          {1, Iso(2027, 3, 30, 20, 30), false},
+          {2, Iso(2027, 3, 28, 10, 0), true},
+          {3, Iso(2027, 3, 28, 18, 0), true}}},
+        // The night to 31 October has its 02:00 hour twice.
+        {"autumn",
+         10,
+         30,
+         10,
+         15,
+         {{0, Iso(2027, 10, 30, 13, 15), false},
+          {1, Iso(2027, 10, 31, 10, 15), false},
+          {2, Iso(2027, 11, 2, 10, 15), false},
+          {3, Iso(2027, 10, 31, 10, 0), true},
+          {4, Iso(2027, 10, 31, 18, 0), true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        sdk::LocalNotifications::CancelAllNotifications();
+        BeginRun();
+        CloseAt(2027, c.month, c.day, c.hour, c.minute);
+        ExpectScheduled(c.expected);
     }
 }
 

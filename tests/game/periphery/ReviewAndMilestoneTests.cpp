@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/TestHost.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/periphery/PeripheryTestSupport.h"
+#include "sdk/Analytics/GameAnalytics.h"
 #include "sdk/Review/ReviewManager.h"
 
 namespace {
@@ -67,6 +69,24 @@ TEST_F(LevelTest, ReviewMomentsComeAtTheReviewLevelAndOnEveryLaterPurchaseOfARun
     EXPECT_EQ(rating->reviewMomentsPerSession, 0);
     BuyNext();
     EXPECT_EQ(rating->reviewMomentsPerSession, 1);
+}
+
+TEST(ReviewLevelTest, TheRemoteReviewLevelIsReadAsARemoteWholeNumber) {
+    const struct {
+        const char* remote;
+        int momentsAfterTwoPurchases; // the purchase at index 1 asks only at review level 1
+    } cases[] = {{"1", 1}, {" 1", 1}, {"1 ", 1}, {"+1", 1}, {"1.0", 0}, {"one", 0}, {"1 1", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.remote + "\"");
+        e2e::GameHost game;
+        sdk::GameAnalytics::Script().remoteValues =
+            std::map<std::string, std::string>{{"app_review_level", c.remote}};
+        ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+        BuyNext();
+        BuyNext();
+        ASSERT_NE(AppRating::Instance(), nullptr);
+        EXPECT_EQ(AppRating::Instance()->reviewMomentsPerSession, c.momentsAfterTwoPurchases);
+    }
 }
 
 TEST_F(LevelTest, ASecondReviewPromptIsRemovedAndTheFirstKeepsItsCount) {

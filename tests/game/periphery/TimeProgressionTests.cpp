@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ TEST(TimeProgressionTrackerTest, EveryMinuteOfPlayStartsAndCompletesOnceAcrossRu
     host.AdvanceSeconds(0.5);
     EXPECT_EQ(Minutes(), (std::vector<std::string>{"Start 1", "Complete 1", "Start 2", "Start 2",
                                                    "Complete 2", "Start 3"}));
+}
+
+TEST(TimeProgressionTrackerTest, ACountAtTheTopOfTheRangeStaysThere) {
+    engine::TestHost host;
+    const int top = std::numeric_limits<int>::max();
+    const std::string minute = std::to_string(top);
+    engine::PlayerPrefs::SetInt("playedMinutesKey", top);
+    TimeProgressionTracker::CreateInstance();
+    host.Step();
+    host.AdvanceSeconds(60.2);
+    EXPECT_EQ(Minutes(),
+              (std::vector<std::string>{"Start " + minute, "Complete " + minute, "Start " + minute}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("playedMinutesKey"), top);
 }
 
 TEST(TimeProgressionTrackerTest, ASecondTrackerRemovesItselfAndLeavesTheCountAlone) {

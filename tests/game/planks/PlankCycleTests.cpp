@@ -33,8 +33,7 @@ TEST_F(PlankTest, UntappedPlankRunsDownThenTheNextComesFiftySecondsLater) {
     const float shownAt = Now();
     host.AdvanceSeconds(config.popUpDuration / 2);
     EXPECT_NEAR(ItemOf(player)->boosterSlider->value(), 0.5f, 0.03f);
-    host.AdvanceSeconds(config.popUpDuration / 2 + 0.1);
-    EXPECT_FALSE(Offered(player));
+    ASSERT_TRUE(host.StepUntil([&] { return !Offered(player); }, config.popUpDuration / 2 + 0.1));
     EXPECT_EQ(planks.CurrentBoosterPlankController(), nullptr);
     EXPECT_FALSE(offered->IsUsing());
     const float goneAt = Now();

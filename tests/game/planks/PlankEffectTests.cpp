@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Scripts/BoosterPlank/AutoClickBoosterPlankController.h"
 #include "Scripts/BoosterPlank/LiftSpeedBoosterPlankController.h"
 #include "Scripts/BoosterPlank/MassEarnBoosterPlankController.h"
@@ -62,6 +64,44 @@ TEST_F(PlankEffectTest, AutoClickPlankLiftsEveryFrameInAFifthOfTheTime) {
     EXPECT_GT(HeightOf(player).CurrentHeight(), heightWhileUsed);
     host.AdvanceSeconds(10);
     EXPECT_EQ(HeightOf(player).ManualLiftsLeft(), 0);
+}
+
+TEST_F(PlankEffectTest, AutoClickPlankAtAHighLiftSpeedKeepsItsShortDuration) {
+    for (auto& upgrade : data->DataHolder().upgradesData.upgradeDatas)
+        if (upgrade.upgradeType == UpgradeType::LiftSpeed)
+            upgrade.upgradeLevel = 20;
+    auto* player = SpawnLocal();
+    auto& planks = PlanksOf(player);
+    planks.ShowBooster(BoosterPlankType::AutoClick);
+    planks.UseBooster();
+    // Asking every frame drives the tap speed to its top.
+    host.AdvanceSeconds(2);
+    auto* tap = player->Modules().Single<PlayerMultipleTap>();
+    ASSERT_GE(tap->TapPerformance(), Players().multiTapPerformanceMax);
+
+    const float perLift =
+        player->upgradesService->GetValue(UpgradeType::LiftSpeed, UpgradeValueType::RealValue, 1);
+    const float duration = perLift * tap->SpeedModifier() * 0.2f;
+    ASSERT_LT(duration, PlayerController::FallbackLiftDuration);
+    EXPECT_FLOAT_EQ(player->GetLiftDuration(), duration);
+}
+
+TEST(LiftDurationTest, OnlyDurationsThatAreNotPositiveOrNotNumbersAreReplaced) {
+    const float fallback = PlayerController::FallbackLiftDuration;
+    const struct {
+        float duration;
+        float expected;
+    } cases[] = {
+        {0.022f, 0.022f},
+        {0.5f, 0.5f},
+        {1e-4f, 1e-4f},
+        {0, fallback},
+        {-0.3f, fallback},
+        {std::numeric_limits<float>::quiet_NaN(), fallback},
+        {std::numeric_limits<float>::infinity(), fallback},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(PlayerController::SafeLiftDuration(c.duration), c.expected) << c.duration;
 }
 
 TEST_F(PlankEffectTest, MassEarnPlankTriplesTheLiftsPayOnlyWhileUsed) {

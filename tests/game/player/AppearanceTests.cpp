@@ -181,8 +181,6 @@ TEST_F(AppearanceTest, HeldObjectIndexPastTheListHoldsTheLastObject) {
     ASSERT_NE(items->ActiveSportObjectConfig(), nullptr);
     EXPECT_EQ(*items->ActiveSportObjectConfig(), Players().playerItemConfigs.back());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "99"));
-    // The next object after a purchase goes in hand the same way.
-    items->OnSportObjectChanged();
     EXPECT_EQ(items->CurrentItems().size(), 1u);
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Scripts/Player/Input/InputDragDetector.h"
 #include "engine/Input/TestPointer.h"
 #include "game/player/PlayerTestSupport.h"
@@ -8,6 +10,10 @@ engine::Camera* MainCamera() {
 }
 PlayerCamera& CameraOf(PlayerController* player) {
     return *player->Modules().Single<PlayerCamera>();
+}
+// 1 when both rotations are the same, less the further apart they are.
+float Alignment(engine::Quaternion a, engine::Quaternion b) {
+    return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
 }
 } // namespace
 
@@ -59,6 +65,45 @@ TEST_F(PlayerCameraTest, PendingUnlockOutlivesNoCharacter) {
     engine::Object::Destroy(player->gameObject());
     host.AdvanceSeconds(1);
     SUCCEED();
+}
+
+TEST_F(PlayerCameraTest, WithoutInputTheCameraStaysWhereItIsOnceTheOrbitOpens) {
+    Players().autoLiftDelay = 1000;
+    auto* player = SpawnLocal();
+    engine::Transform* pivot = CameraOf(player).Pivot();
+    const engine::Quaternion authored = pivot->localRotation();
+    const engine::Quaternion labels = player->PlayerReferences()->canvasHolder->localRotation();
+    // Past the first automatic lift, with the camera settled at its height.
+    host.AdvanceSeconds(8);
+
+    data->DataHolder().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    engine::Transform* camera = MainCamera()->transform();
+    const engine::Vector3 position = camera->position();
+    const engine::Quaternion rotation = camera->rotation();
+    host.AdvanceSeconds(3);
+    EXPECT_LT(engine::Vector3::Distance(camera->position(), position), 1e-3f);
+    EXPECT_GT(Alignment(camera->rotation(), rotation), 1 - 1e-6f);
+    EXPECT_GT(Alignment(pivot->localRotation(), authored), 1 - 1e-6f);
+    EXPECT_GT(Alignment(player->PlayerReferences()->canvasHolder->localRotation(), labels), 1 - 1e-6f);
+}
+
+TEST_F(PlayerCameraTest, ADragTurnsTheViewAwayFromItsRestByTheOffset) {
+    Players().autoLiftDelay = 1000;
+    data->DataHolder().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    auto* player = SpawnLocal();
+    engine::Transform* pivot = CameraOf(player).Pivot();
+    const engine::Quaternion authored = pivot->localRotation();
+    engine::TestPointer finger(host);
+    for (int i = 0; i < 20; ++i)
+        finger.Drag({0, 300}, {5000, 300}, 5);
+    ASSERT_FLOAT_EQ(CameraOf(player).TargetOrbitAngleOffset(), Players().cameraOrbitAngle);
+    host.AdvanceSeconds(3);
+    const engine::Quaternion turned = engine::Quaternion::Euler(0, Players().cameraOrbitAngle, 0) * authored;
+    EXPECT_GT(Alignment(pivot->localRotation(), turned), 1 - 1e-5f);
+    // The camera looks at the character from the turned side.
+    const engine::Vector3 fromPivot = MainCamera()->transform()->position() - pivot->position();
+    const engine::Vector3 side = turned * engine::Vector3::forward();
+    EXPECT_GT(fromPivot.x * side.x + fromPivot.z * side.z, 0);
 }
 
 TEST_F(PlayerCameraTest, OrbitWaitsForTheFirstTutorialAndStaysInBounds) {

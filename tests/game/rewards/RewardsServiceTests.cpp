@@ -145,6 +145,27 @@ TEST_F(RewardsFixture, AFlightCutShortStillGrantsExactlyOnce) {
     }
 }
 
+TEST_F(RewardsFixture, PendingRewardsTakenEarlyArePaidOnceAndStopCountingTheLabel) {
+    SetPackAmount(RewardType::Money, 4);
+    currency->AddCurrency(CurrencyID::Money, 10, nullptr, false);
+    currency->AddCurrencyText(CurrencyID::Money, label.get());
+    flightHost->StartCoroutine(rewards->RewardingRoutine(RewardType::Money, label.get(), 100));
+    host.AdvanceSeconds(0.1);
+    rewards->TakePendingRewards();
+    EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Money), 110.0f);
+    EXPECT_EQ(currencyAdded, 1);
+    EXPECT_EQ(label->text(), "110");
+
+    const auto texts = FlyAndRecord(2.0);
+    EXPECT_EQ(texts, std::vector<std::string>{"110"});
+    EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Money), 110.0f);
+    EXPECT_EQ(currencyAdded, 1);
+    EXPECT_EQ(IconsAlive(), 0);
+    // Nothing is left to take.
+    rewards->TakePendingRewards();
+    EXPECT_EQ(currencyAdded, 1);
+}
+
 TEST_F(RewardsFixture, TakeRewardAddsWholeUnits) {
     rewards->TakeReward(Reward(RewardType::Tickets, 2.9f));
     EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Tickets), 2.0f);

@@ -248,6 +248,26 @@ TEST_F(ScreensServiceTest, CloseAllDestroysAtOnceWithoutTheHideStep) {
     EXPECT_TRUE(screens->IsOnlyScreenOpened(ScreenID::InGameScreen));
 }
 
+TEST_F(ScreensServiceTest, CloseAllCutsShortAClosingScreenWithoutItsOnClosed) {
+    TestScreen* screen = Open(ScreenID::InGameScreen);
+    host.AdvanceSeconds(0.3);
+    engine::Ref<TestScreen> ref(screen);
+    int closed = 0;
+    screens->Close(ScreenID::InGameScreen, true, [&] { ++closed; });
+    host.AdvanceSeconds(0.1); // half faded out
+    ASSERT_TRUE(ref);
+    screens->CloseAll();
+    EXPECT_FALSE(ref);
+    host.AdvanceSeconds(0.5);
+    EXPECT_EQ(closed, 0);
+
+    // A close that runs its course still calls back.
+    Open(ScreenID::UpgradeScreen);
+    screens->Close(ScreenID::UpgradeScreen, true, [&] { ++closed; });
+    host.AdvanceSeconds(0.3);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ScreensServiceTest, ToggleAndHideTouchOnlyOpenScreens) {
     TestScreen* screen = Open(ScreenID::InGameScreen);
     host.AdvanceSeconds(0.3);
@@ -280,4 +300,24 @@ TEST_F(ScreensServiceTest, OpenDelayedWaitsTheWallClockAndTheCondition) {
     TestScreen* upgrade = nullptr;
     ASSERT_TRUE(screens->TryGet(ScreenID::UpgradeScreen, upgrade));
     EXPECT_EQ(upgrade->DataAsInt(), 5);
+}
+
+TEST_F(ScreensServiceTest, OpenDelayedOpensNothingOnceDropped) {
+    const struct {
+        const char* when;
+        double droppedAfter;
+    } cases[] = {{"during the delay", 3}, {"while the condition says no", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        bool allowed = false;
+        bool dropped = false;
+        auto task = screens->OpenDelayed(
+            ScreenID::UpgradeScreen, {}, {}, 7, [&] { return allowed; }, [&] { return dropped; });
+        host.AdvanceSeconds(c.droppedAfter);
+        dropped = true;
+        allowed = true;
+        host.AdvanceSeconds(10);
+        EXPECT_EQ(screens->OpenedCount(), 0);
+        EXPECT_TRUE(task.IsCompleted());
+    }
 }

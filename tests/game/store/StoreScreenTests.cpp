@@ -107,6 +107,26 @@ TEST_F(StoreScreenTest, BuyingWithMoneyTakesThePriceAndWearsTheSkin) {
     EXPECT_EQ(body->SkinnedMesh()->material(), body->Materials[1]);
 }
 
+TEST_F(StoreScreenTest, APressWithoutTheMoneyBuysNothingEvenOnAStaleCell) {
+    Choose(StoreCategoryType::Skin);
+    SetMoney(700);
+    StoreItem* ice = Cell("skin_2"); // 600
+    ASSERT_NE(ice, nullptr);
+    ASSERT_TRUE(ice->SelectButton()->interactable());
+    // The wallet falls while the cells still show the old balance.
+    Currency().AddCurrency(CurrencyID::Money, -600);
+    ASSERT_TRUE(ice->SelectButton()->interactable());
+    const std::string worn = Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin);
+
+    ice->SelectButton()->Press();
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 100);
+    EXPECT_FALSE(Data().storeData.GetStoreItemData("skin_2").isBoughtWithMoney);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), worn);
+    // Refused, the cell now shows it cannot be bought.
+    EXPECT_FALSE(ice->SelectButton()->interactable());
+    EXPECT_TRUE(Shown(ice->buyCashBtn));
+}
+
 TEST_F(StoreScreenTest, AnAdvertPricedItemCountsOnlyCompletedAdverts) {
     Choose(StoreCategoryType::Hat);
     // One hat made free for one advert, another for three.

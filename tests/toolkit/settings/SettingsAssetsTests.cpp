@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,22 @@ TEST(ExtensionsTest, MapsToTextKeepTheirOrder) {
     EXPECT_EQ(Extensions::ToJson(values), R"({"Zeta":"B","alpha":"\"q\""})");
     EXPECT_EQ(Extensions::FormatToLowerStringWithColon(values), "zeta:b, alpha:\"q\", ");
     EXPECT_EQ(Extensions::ToJson(std::map<std::string, std::string>{}), "{}");
+}
+
+TEST(ExtensionsTest, TextThatIsNotUtf8IsReplacedNotThrown) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xffz", "a" + replacement + "z"},
+        {"caf\xc3", "caf" + replacement},
+        {"\xc0\xaf", replacement + replacement},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const auto& [text, written] : cases) {
+        std::vector<std::pair<std::string, std::string>> values = {{text, text}};
+        EXPECT_EQ(Extensions::ToJson(values), "{\"" + written + "\":\"" + written + "\"}") << text;
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> optional = {{"level", std::nullopt}};
+    EXPECT_EQ(Extensions::ToJson(optional), R"({"level":null})");
 }
 
 TEST(JsonHelperTest, ArraysRoundTripUnderItems) {

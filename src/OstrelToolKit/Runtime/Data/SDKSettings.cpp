@@ -50,9 +50,12 @@ std::map<std::string, std::string> SDKSettings::Decrypt() const {
         throw std::runtime_error("the SDK key list '" + _textKeys + "' is missing");
     Wiped plain{Encryption::AESDecryption(*cipherText)};
     // Parse errors would quote the decrypted text, so they are replaced by our own.
-    auto json = engine::Json::parse(plain.text, nullptr, false);
-    if (json.is_discarded())
+    engine::Json json;
+    try {
+        json = engine::ParseJson(plain.text);
+    } catch (const std::exception&) {
         throw std::runtime_error("the SDK key list does not decrypt to JSON");
+    }
     Keys list;
     try {
         for (const auto& entry : json.at("keys"))

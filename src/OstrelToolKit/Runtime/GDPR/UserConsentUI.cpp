@@ -1,5 +1,6 @@
 #include "OstrelToolKit/Runtime/GDPR/UserConsentUI.h"
 
+#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -39,7 +40,21 @@ void UserConsentUI::OnPrivacyPolicyPressed() {
         engine::Log::Warning("[UserConsentUI] There is no privacy policy link");
         return;
     }
+    // The link comes from outside the panel: only a web page is opened, never a
+    // file, an intent or a script.
+    if (!IsWebLink(_link)) {
+        engine::Log::Warning("[UserConsentUI] The privacy policy link is not a web link; not opened");
+        return;
+    }
     engine::Application::OpenURL(_link);
+}
+
+bool UserConsentUI::IsWebLink(const std::string& link) {
+    const auto colon = link.find("://");
+    if (colon == std::string::npos || colon + 3 == link.size())
+        return false;
+    const std::string scheme = Extensions::ToLower(link.substr(0, colon));
+    return scheme == "http" || scheme == "https";
 }
 
 void UserConsentUI::RemoveHandlers() {

@@ -21,6 +21,8 @@ public:
     void SetUp(std::string link, std::function<void()> callback);
     void OnContinuePressed();
     void OnPrivacyPolicyPressed();
+    // True for an http or https link with something after the scheme.
+    static bool IsWebLink(const std::string& link);
 
     const std::string& link() const { return _link; }
 

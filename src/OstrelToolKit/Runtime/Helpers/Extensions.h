@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Json.h"
@@ -8,12 +9,13 @@ namespace Ostrel {
 class Extensions {
 public:
     // A JSON object with one text member per pair, in the map's order. Any map or
-    // list of (text, text) pairs serves.
+    // list of (text, text) pairs serves; an absent optional text becomes null.
+    // Bytes that are not UTF-8 are replaced, so no text makes it throw.
     template <class Map> static std::string ToJson(const Map& map) {
         engine::OrderedJson j = engine::OrderedJson::object();
         for (const auto& [key, value] : map)
-            j[std::string(key)] = std::string(value);
-        return j.dump();
+            j[std::string(key)] = TextValue(value);
+        return j.dump(-1, ' ', false, engine::OrderedJson::error_handler_t::replace);
     }
 
     // "LevelStart" -> "level_start": a "_" before each upper-case letter but the first
@@ -29,6 +31,12 @@ public:
     }
 
     static std::string ToLower(std::string text);
+
+private:
+    template <class T> static engine::OrderedJson TextValue(const T& value) { return std::string(value); }
+    template <class T> static engine::OrderedJson TextValue(const std::optional<T>& value) {
+        return value ? engine::OrderedJson(std::string(*value)) : engine::OrderedJson(nullptr);
+    }
 };
 
 } // namespace Ostrel

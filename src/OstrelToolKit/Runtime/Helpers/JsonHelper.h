@@ -15,9 +15,9 @@ public:
         j["Items"] = array;
         return j.dump(prettyPrint ? 4 : -1);
     }
-    // Throws nlohmann::json::exception for text that is not such an object.
+    // Throws for text that is not such an object.
     template <class T> static std::vector<T> FromJson(const std::string& text) {
-        return engine::Json::parse(text).at("Items").get<std::vector<T>>();
+        return engine::ParseJson(text).at("Items").get<std::vector<T>>();
     }
 };
 

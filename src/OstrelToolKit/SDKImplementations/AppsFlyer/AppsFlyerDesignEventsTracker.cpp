@@ -1,6 +1,7 @@
 #include "OstrelToolKit/SDKImplementations/AppsFlyer/AppsFlyerDesignEventsTracker.h"
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
+#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 #include "sdk/Attribution/AppsFlyer.h"
 
 namespace Ostrel {
@@ -12,7 +13,7 @@ void AppsFlyerDesignEventsTracker::TrackEvent(const DesignEvent& designEvent) {
             values.emplace_back(key, *value);
     sdk::AppsFlyer::SendEvent(designEvent.EventName, values);
     OstrelGamesLoger::DebugLog("[AppsFlyer] Design event Name: " + designEvent.EventName +
-                               " Values: " + designEvent.ValuesAsJson().dump());
+                               " Values: " + Extensions::ToJson(designEvent.Values()));
 }
 
 } // namespace Ostrel

@@ -7,7 +7,8 @@ namespace Ostrel {
 // the SDK's classes. Nothing calls it while the game runs.
 class DevToDevBuildPipelineHelper {
 public:
-    // Writes "Assets/Plugins/Android/proguard-user.txt" under the working folder.
+    // Adds the SDK's rules that "Assets/Plugins/Android/proguard-user.txt" under the
+    // working folder lacks, keeping every line already there.
     static void CreateProguard();
     // The same under `projectRoot`.
     static void CreateProguard(const std::filesystem::path& projectRoot);

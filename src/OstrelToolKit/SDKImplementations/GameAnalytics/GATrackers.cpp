@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
+#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 #include "sdk/Analytics/GameAnalytics.h"
 
 namespace Ostrel {
@@ -22,10 +23,9 @@ std::string SendProgression(sdk::GAProgressionStatus status, const DesignEvent& 
 } // namespace
 
 void GADesignEventTracker::TrackEvent(const DesignEvent& designEvent) {
-    engine::OrderedJson fields = designEvent.ValuesAsJson();
-    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, fields);
+    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, designEvent.ValuesAsJson());
     OstrelGamesLoger::DebugLog("[GA] Design event Name: " + designEvent.EventName +
-                               " Values: " + fields.dump());
+                               " Values: " + Extensions::ToJson(designEvent.Values()));
 }
 
 void GALevelStartTracker::TrackEvent(const DesignEvent& designEvent) {
@@ -33,15 +33,16 @@ void GALevelStartTracker::TrackEvent(const DesignEvent& designEvent) {
     OstrelGamesLoger::DebugLog("[GA] LevelStart event with level = " + level);
 }
 
+// The time is only for the log line, so an event without it still goes out first.
 void GALevelFinishTracker::TrackEvent(const DesignEvent& designEvent) {
-    std::string time = Required(designEvent, "level_time");
     std::string level = SendProgression(sdk::GAProgressionStatus::Complete, designEvent);
+    std::string time = Required(designEvent, "level_time");
     OstrelGamesLoger::DebugLog("[GA] LevelComplete event with level = " + level + " levelTime = " + time);
 }
 
 void GALevelFailTracker::TrackEvent(const DesignEvent& designEvent) {
-    std::string time = Required(designEvent, "level_time");
     std::string level = SendProgression(sdk::GAProgressionStatus::Fail, designEvent);
+    std::string time = Required(designEvent, "level_time");
     OstrelGamesLoger::DebugLog("[GA] LevelFail event with level = " + level + " levelTime = " + time);
 }
 

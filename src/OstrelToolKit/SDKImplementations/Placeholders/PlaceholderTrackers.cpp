@@ -1,6 +1,7 @@
 #include "OstrelToolKit/SDKImplementations/Placeholders/PlaceholderTrackers.h"
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
+#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 
 namespace Ostrel {
 
@@ -11,7 +12,7 @@ void NoInternetTracker::TrackEvent(const DesignEvent& designEvent) {
 
 void DummyEventTracker::TrackEvent(const DesignEvent& designEvent) {
     OstrelGamesLoger::DebugLog("[Dummy] Design event Name: " + designEvent.EventName +
-                               " Values: " + designEvent.ValuesAsJson().dump());
+                               " Values: " + Extensions::ToJson(designEvent.Values()));
 }
 
 } // namespace Ostrel

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Tweens/Ease.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     engine::Sequence _sequence;
+    // Sequences of earlier plays that may still be running.
+    std::vector<engine::Sequence> _earlierSequences;
 };
 
 } // namespace Ostrel

@@ -4,6 +4,7 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/SceneLoader.h"
 #include "Scripts/Infrastructure/SceneName.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
 #include "engine/FindObjects.h"
@@ -30,4 +31,7 @@ void BattleState::OnBattleSceneLoaded() {
 void BattleState::Exit() {
     if (_screensService)
         _screensService->CloseAll();
+    // Boosters started in the battle end with it, as the level's end with the level.
+    if (auto* boosters = AllServices::Container().Single<BoostersService>())
+        boosters->ResetActiveSkills();
 }

@@ -28,7 +28,8 @@ BootstrapState::BootstrapState(GameStateMachine* stateMachine, SceneLoader* scen
         RegisterServices();
         loaded = true;
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Registering the game's services failed: ") + e.what());
+        failure = std::string("Registering the game's services failed: ") + e.what();
+        engine::Log::Error(failure);
     }
 }
 

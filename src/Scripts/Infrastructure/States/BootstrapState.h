@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Scripts/Infrastructure/States/IState.h"
 
 class GameStateMachine;
@@ -14,6 +16,8 @@ public:
 
     // True once every service of the list is registered.
     bool loaded = false;
+    // What stopped the registration, as reported; empty while loaded.
+    std::string failure;
 
 private:
     void RegisterServices();

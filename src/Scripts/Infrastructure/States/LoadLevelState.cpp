@@ -10,6 +10,8 @@
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/Sdks/AdPlacement.h"
+#include "Scripts/Sdks/AdsWrap.h"
 #include "engine/Resources.h"
 
 LoadLevelState::LoadLevelState(GameStateMachine* stateMachine, SceneLoader* sceneLoader,
@@ -33,6 +35,9 @@ void LoadLevelState::OnLoaded(LoadLevelStateData stateData) {
             _staticDataService->DataHolder().playerSportObjectsData.currObjectIndex == 0)
             if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager())
                 analytics->SendLevelStart(1, 0, 1, "Regular");
+    } else if (AdsWrap::CanShowIngameAd()) {
+        // Back from the store or the battle.
+        AdsWrap::ShowInterstitialAd(AdPlacement::ReturnToMenu);
     }
     engine::Resources::UnloadUnusedAssets();
     if (_screensService)

@@ -144,6 +144,14 @@ void BoostersService::DisableBooster(BoosterType type) {
 }
 
 void BoostersService::UseSkill(BoosterType type) {
+    StartSkill(type, true);
+}
+
+void BoostersService::UseFreeSkill(BoosterType type) {
+    StartSkill(type, false);
+}
+
+void BoostersService::StartSkill(BoosterType type, bool spendsSaved) {
     const BoosterConfig* config = boostersPackConfig.GetBoosterConfig(type);
     auto found =
         std::find_if(boosters.begin(), boosters.end(), [type](const auto& e) { return e.first == type; });
@@ -153,6 +161,8 @@ void BoostersService::UseSkill(BoosterType type) {
     booster.timer = config->duration;
     booster.whenDone = [this, type] { OnEnded(type); };
     booster.onUpdate = [this, type] { OnUpdate(type); };
+    // Given away while a run from the bar goes on, the run still spends its saved booster.
+    booster.spendsSaved = spendsSaved || (booster.isActive && booster.spendsSaved);
     booster.isActive = true;
 
     FindLevelManager();
@@ -161,6 +171,15 @@ void BoostersService::UseSkill(BoosterType type) {
     for (PlayerController* player : LocalPlayers())
         if (auto* playerBoosters = BoostersOf(player);
             playerBoosters && !playerBoosters->IsBoosterActive(type))
+            playerBoosters->OnStartBooster(type);
+}
+
+void BoostersService::ApplyActiveSkills(PlayerController* player) {
+    PlayerBoosters* playerBoosters = BoostersOf(player);
+    if (!playerBoosters)
+        return;
+    for (const auto& [type, booster] : boosters)
+        if (booster.isActive && !playerBoosters->IsBoosterActive(type))
             playerBoosters->OnStartBooster(type);
 }
 
@@ -215,12 +234,20 @@ void BoostersService::OnUpdate(BoosterType type) {
 }
 
 void BoostersService::OnEnded(BoosterType type) {
+    const bool spendsSaved = GetBooster(type).spendsSaved;
     DisableBooster(type);
+    // A booster given away leaves the bar's saved one ready to be taken.
+    auto end = [spendsSaved](BoosterItem* item) {
+        if (spendsSaved)
+            item->OnBoosterEnded();
+        else
+            item->ShowReady();
+    };
     if (InGameScreen* screen = OpenInGameScreen())
         if (BoosterItem* item = screen->GetBoosterItem(type))
-            item->OnBoosterEnded();
+            end(item);
     if (BoosterItem* item = BattleBoosterItem(type))
-        item->OnBoosterEnded();
+        end(item);
     FindLevelManager();
     FindBattleManager();
     for (PlayerController* player : LocalPlayers())
@@ -308,8 +335,20 @@ void BoostersService::Offer(int boosterIndex, bool* isBoosterShowed) {
     };
     if (isBoosterShowed)
         *isBoosterShowed = true;
-    (void)screensService->OpenDelayed(ScreenID::BoosterOfferScreen, std::any(std::move(data)), {},
-                                      OfferOpenDelay, [] { return !AdNotifier::IsShowing(); });
+    // The offer belongs to this in-game screen: once it has closed (the level was left), the
+    // offer has no character to give its booster to and is dropped.
+    InGameScreen* offeredOn = nullptr;
+    screensService->TryGet(ScreenID::InGameScreen, offeredOn);
+    engine::Ref<InGameScreen> screen(offeredOn);
+    (void)screensService->OpenDelayed(
+        ScreenID::BoosterOfferScreen, std::any(std::move(data)), {}, OfferOpenDelay,
+        [] { return !AdNotifier::IsShowing(); },
+        [screen] {
+            auto* screens = AllServices::Container().Single<ScreensService>();
+            InGameScreen* open = nullptr;
+            return !screen || !screens || !screens->TryGet(ScreenID::InGameScreen, open) ||
+                   open != screen.get();
+        });
     lasRVTime = engine::WallClock::NowSeconds();
     ResetNextBoosterOffer();
 }

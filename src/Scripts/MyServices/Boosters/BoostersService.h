@@ -36,8 +36,13 @@ public:
                     ScreensService* screensService);
     ~BoostersService() override;
 
-    // Starts the booster, or restarts it at its full duration.
+    // Starts the booster, or restarts it at its full duration; its end takes its button out
+    // of the bar (the bar and the offer start boosters this way).
     void UseSkill(BoosterType type);
+    // The same for a booster given away (the battle's restart): the bar keeps its saved one.
+    void UseFreeSkill(BoosterType type);
+    // Puts every running booster on a character rebuilt while they run.
+    void ApplyActiveSkills(PlayerController* player);
     bool IsBoosterActive(BoosterType type) const;
     bool IsAnyBoosterActive() const;
     // Seconds left; 0 when not running.
@@ -82,6 +87,7 @@ public:
     void OnRewardedHiden();
 
 private:
+    void StartSkill(BoosterType type, bool spendsSaved);
     void StartTicks();
     void OnToolkitInitialized();
     void Offer(int boosterIndex, bool* isBoosterShowed);

@@ -28,11 +28,13 @@ CurrencyEntity& CurrencyService::EntityOf(CurrencyID currencyID, DataHolder* cus
 void CurrencyService::AddCurrency(CurrencyID currencyID, float amount, DataHolder* customDataHolder,
                                   bool invokeEvent) {
     CurrencyEntity& entity = EntityOf(currencyID, customDataHolder);
-    if (std::isnan(amount)) {
-        // A NaN would stick in the saved game for good.
-        engine::Log::Warning("An amount that is not a number was not added to the currency");
+    const float sum = entity.amount + amount;
+    if (!std::isfinite(amount) || !std::isfinite(sum)) {
+        // It would stick in the saved game for good, and no file can hold it.
+        engine::Log::Warning("An amount that is not a finite number (or would make the currency one) "
+                             "was not added to the currency");
     } else {
-        entity.amount = std::max(entity.amount + amount, 0.0f);
+        entity.amount = std::max(sum, 0.0f);
     }
     if (invokeEvent)
         _currencyAdded.Raise(currencyID);

@@ -19,10 +19,9 @@ void AndroidPushNotificationSender::Send(const NotificationData& data) {
     sdk::LocalNotification notification;
     notification.title = data.Title();
     notification.text = data.Message();
-    notification.fireTime =
-        data.GetFromDateTime()
-            ? data.TimeToSend()
-            : NotificationTime::LocalNowPlus(data.TimeInHours() * 3600.0 + data.TimeInMinutes() * 60.0);
+    notification.fireTime = data.GetFromDateTime()
+                                ? data.TimeToSend()
+                                : NotificationTime::LocalNowPlus(data.TimeInHours(), data.TimeInMinutes());
     if (data.Repeat())
         notification.repeatIntervalSeconds = sdk::LocalNotifications::OneDaySeconds;
 

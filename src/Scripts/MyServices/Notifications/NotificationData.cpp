@@ -14,6 +14,6 @@ NotificationData::NotificationData(int id, std::string title, std::string messag
       _getFromDateTime(true) {}
 
 bool NotificationData::CheckTimePeriod(int hours) {
-    const int hour = NotificationTime::LocalNowPlus(hours * 3600.0).hour;
+    const int hour = NotificationTime::LocalNowPlus(hours, 0).hour;
     return hour > 9 && hour <= 20;
 }

@@ -35,7 +35,14 @@ bool SameDate(const engine::LocalDateTime& a, const engine::LocalDateTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
-engine::LocalDateTime LocalNowPlus(double seconds) {
-    return engine::WallClock::ToLocal(engine::WallClock::NowSeconds() + seconds);
+engine::LocalDateTime LocalNowPlus(int hours, int minutes) {
+    constexpr int MinutesPerDay = 24 * 60;
+    engine::LocalDateTime time = engine::WallClock::LocalNow();
+    const int total = time.hour * 60 + time.minute + hours * 60 + minutes;
+    for (int day = 0; day < total / MinutesPerDay; ++day)
+        time = NextDay(time);
+    time.hour = total % MinutesPerDay / 60;
+    time.minute = total % 60;
+    return time;
 }
 } // namespace NotificationTime

@@ -28,9 +28,8 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
-namespace {
 // One reward's flight: the icons that landed and whether the reward was granted.
-struct FlightState {
+struct RewardFlightState {
     int packsAmount = 0;
     int animatedParts = 0;
     bool granted = false;
@@ -45,6 +44,7 @@ struct FlightState {
     }
 };
 
+namespace {
 void DestroyIcon(const engine::Ref<FloatingReward>& icon) {
     if (icon)
         engine::Object::Destroy(icon->gameObject());
@@ -100,6 +100,14 @@ int RewardsService::PacksAmount(RewardType type, float amount) const {
     return static_cast<int>(std::min(packs, static_cast<float>(MaxPacks)));
 }
 
+void RewardsService::TakePendingRewards() {
+    auto pending = std::move(_pendingFlights);
+    _pendingFlights.clear();
+    for (const auto& weak : pending)
+        if (auto flight = weak.lock())
+            flight->GrantOnce();
+}
+
 FloatingReward* RewardsService::MakeIcon(const RewardContent* content) {
     if (!dataService || !dataService->TryGetMainGameConfig())
         return nullptr;
@@ -123,7 +131,7 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
                            ? currencyService->GetCurrencyAmount(currency)
                            : 0.0f;
 
-    auto flight = std::make_shared<FlightState>();
+    auto flight = std::make_shared<RewardFlightState>();
     flight->packsAmount = PacksAmount(type, amount);
     flight->grant = [this, type, amount, currency] {
         TakeReward(Reward(type, amount));
@@ -160,7 +168,8 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
         engine::Ref<FloatingReward> startRef(start);
         auto whenDone = [flight, label, visibleRef, startRef, currAmount] {
             ++flight->animatedParts;
-            if (label)
+            // Granted early (on pause): the label already shows the wallet.
+            if (label && !flight->granted)
                 label->SetText(ToUiFormat(currAmount));
             if (visibleRef) {
                 engine::Tweens::DOScale(visibleRef->transform(), 0.0f, 0.1f)
@@ -184,6 +193,10 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
     }
     if (flight->packsAmount == 0)
         flight->GrantOnce();
+    if (!flight->granted) {
+        std::erase_if(_pendingFlights, [](const std::weak_ptr<RewardFlightState>& f) { return f.expired(); });
+        _pendingFlights.push_back(flight);
+    }
 
     // Polled by hand: a capturing predicate inside the await is destroyed twice by g++ 12.
     while (!flight->granted)
@@ -261,6 +274,8 @@ engine::Routine RewardsService::MoveTickets(RewardType type, engine::Text* text,
     if (!second)
         co_return;
     engine::Ref<FloatingReward> secondRef(second);
+    // Also gone when the routine is stopped with its host before its last step.
+    engine::Object::Destroy(second->gameObject(), 0.6f);
     engine::Transform* secondTransform = second->transform();
     secondTransform->SetPosition(p);
     const engine::Vector3 storePosition = button ? button->transform()->position() : p;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Scripts/Data/Enums/RewardType.h"
@@ -18,6 +19,7 @@ class CurrencyService;
 class FloatingReward;
 class ScreensService;
 class StaticDataService;
+struct RewardFlightState;
 struct RewardContent;
 struct RewardsConfig;
 
@@ -47,6 +49,9 @@ public:
 
     // Icons of one flight for that amount (0 when nothing flies).
     int PacksAmount(RewardType type, float amount) const;
+    // Grants at once every reward whose icons are still flying (before the game is saved on
+    // pause); their icons land without counting the label any further.
+    void TakePendingRewards();
 
     static constexpr int MaxPacks = 10;
     static constexpr float FlightDuration = 0.4f;
@@ -58,4 +63,6 @@ private:
     CurrencyService* currencyService = nullptr;
     StaticDataService* dataService = nullptr;
     ScreensService* screensService = nullptr;
+    // Flights not yet granted; each flight owns its state.
+    std::vector<std::weak_ptr<RewardFlightState>> _pendingFlights;
 };

@@ -1,7 +1,5 @@
 #include "Scripts/MyServices/SaveReadData/PersistentLocalDataService.h"
 
-#include <algorithm>
-
 #include "Scripts/Data/DataHolder.h"
 #include "Scripts/Data/GamePrefsKeys.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
@@ -9,7 +7,6 @@
 #include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/WallClock.h"
 
 namespace {
 constexpr const char* FirstLaunchKey = GamePrefsKeys::firstLaunch;
@@ -22,36 +19,35 @@ PersistentLocalDataService::PersistentLocalDataService()
 
 std::unique_ptr<DataHolder> PersistentLocalDataService::GetDataHolder() {
     if (!engine::PlayerPrefs::HasKey(FirstLaunchKey)) {
+        // Damaged preferences say nothing about whether the game ran before.
+        const bool firstStart = !engine::PlayerPrefs::LoadedDamaged();
         engine::PlayerPrefs::SetInt(FirstLaunchKey, 1);
         // Saved now: a later store exit writes data.json without saving the preferences,
-        // and losing this key would delete that file on the next start.
+        // and losing this key would take the next start for a first one.
         engine::PlayerPrefs::Save();
-        engine::DataFiles::Delete(DataFileName);
+        if (firstStart && engine::DataFiles::Occupied(DataFileName)) {
+            const std::string keptAs = engine::DataFiles::KeepAside(DataFileName, "old");
+            engine::Log::Warning(std::string(DataFileName) + " was there on a first start; " +
+                                 (keptAs.empty() ? "it could not be kept aside" : "kept it as " + keptAs) +
+                                 " and started a new game");
+            return nullptr;
+        }
     }
-    if (!engine::DataFiles::Exists(DataFileName))
+    engine::FileRead read = engine::DataFiles::Read(DataFileName);
+    if (read.outcome == engine::FileRead::Outcome::Missing)
         return nullptr;
 
-    std::string error = "the file cannot be read";
-    if (auto text = engine::DataFiles::ReadAllText(DataFileName)) {
+    std::string error = read.reason;
+    if (read.IsRead()) {
         auto holder = std::make_unique<DataHolder>();
-        if (engine::JsonRecord::TryParse(*text, *holder, &error))
+        if (engine::JsonRecord::TryParse(read.text, *holder, &error))
             return holder;
     }
-    const std::string keptAs = KeepDamagedFile();
+    const std::string keptAs = engine::DataFiles::KeepAside(DataFileName);
     engine::Log::Warning(std::string(DataFileName) + " is damaged (" + error + "); " +
                          (keptAs.empty() ? "it could not be kept aside" : "kept it as " + keptAs) +
                          " and started a new game");
     return nullptr;
-}
-
-std::string PersistentLocalDataService::KeepDamagedFile() {
-    std::string stamp = engine::WallClock::ToIso8601(engine::WallClock::NowSeconds());
-    std::replace(stamp.begin(), stamp.end(), ':', '-');
-    const std::string base = "data.damaged-" + stamp;
-    std::string name = base + ".json";
-    for (int n = 2; engine::DataFiles::Exists(name); ++n)
-        name = base + "-" + std::to_string(n) + ".json";
-    return engine::DataFiles::Move(DataFileName, name) ? name : "";
 }
 
 bool PersistentLocalDataService::SaveDataFile(const DataHolder* dataHolder) {
@@ -65,7 +61,13 @@ bool PersistentLocalDataService::SaveDataFile(const DataHolder* dataHolder) {
     return SaveFile(*dataHolder, DataFileName);
 }
 
-bool PersistentLocalDataService::WriteText(const std::string& text, const std::string& fileName) {
+bool PersistentLocalDataService::WriteText(const std::string& text, const std::string& fileName,
+                                           const std::string& refusal) {
+    if (!refusal.empty()) {
+        engine::Log::Error("Could not write " + fileName + ": " + refusal + "; the old file is kept");
+        engine::DataFiles::NoteWrite(fileName, refusal);
+        return false;
+    }
     try {
         engine::DataFiles::WriteAllText(fileName, text);
         return true;

@@ -86,11 +86,14 @@ UIScreenAnimated* ScreensService::Open(ScreenID screenID, std::any data, std::fu
 }
 
 engine::Task<> ScreensService::OpenDelayed(ScreenID screenID, std::any data, std::function<void()> callback,
-                                           float delay, std::function<bool()> condition) {
+                                           float delay, std::function<bool()> condition,
+                                           std::function<bool()> dropped) {
     double until = engine::WallClock::NowSeconds() + delay;
     co_await engine::PollAwaiter([until] { return engine::WallClock::NowSeconds() >= until; }, delay <= 0);
-    while (condition && !condition())
+    while (!(dropped && dropped()) && condition && !condition())
         co_await engine::Delay(100);
+    if (dropped && dropped())
+        co_return;
     Open(screenID, std::move(data), std::move(callback));
 }
 
@@ -100,6 +103,8 @@ void ScreensService::Close(ScreenID screenID, bool, std::function<void()> onClos
         return;
     std::erase_if(_openedWindows,
                   [screen](const engine::Ref<UIScreenAnimated>& r) { return r.get() == screen; });
+    std::erase_if(_closingWindows, [](const engine::Ref<UIScreenAnimated>& r) { return !r; });
+    _closingWindows.emplace_back(screen);
     (void)CloseAsync(engine::Ref<UIScreenAnimated>(screen), std::move(onClosed), immediately);
 }
 
@@ -107,8 +112,10 @@ engine::Task<> ScreensService::CloseAsync(engine::Ref<UIScreenAnimated> screen,
                                           std::function<void()> onClosed, bool immediately) {
     if (!immediately)
         co_await screen->Hide();
-    if (screen)
-        engine::Object::Destroy(screen->gameObject());
+    // Gone during its fade-out (CloseAll): that close never finished.
+    if (!screen)
+        co_return;
+    engine::Object::Destroy(screen->gameObject());
     if (onClosed)
         onClosed();
 }
@@ -116,6 +123,10 @@ engine::Task<> ScreensService::CloseAsync(engine::Ref<UIScreenAnimated> screen,
 void ScreensService::CloseAll() {
     auto open = std::move(_openedWindows);
     _openedWindows.clear();
+    // Screens still fading out go at once too, so none outlives a scene change.
+    auto closing = std::move(_closingWindows);
+    _closingWindows.clear();
+    open.insert(open.end(), closing.begin(), closing.end());
     for (auto& ref : open)
         if (UIScreenAnimated* screen = ref.get())
             engine::Object::Destroy(screen->gameObject());

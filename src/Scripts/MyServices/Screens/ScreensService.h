@@ -34,12 +34,13 @@ public:
     // no template.
     UIScreenAnimated* Open(ScreenID screenID, std::any data = {}, std::function<void()> callback = {});
     // Waits `delay` seconds of wall-clock time, then while `condition` says no,
-    // asks again every 100 ms; then opens.
+    // asks again every 100 ms; then opens. Opens nothing once `dropped` says so.
     engine::Task<> OpenDelayed(ScreenID screenID, std::any data, std::function<void()> callback, float delay,
-                               std::function<bool()> condition = {});
+                               std::function<bool()> condition = {}, std::function<bool()> dropped = {});
     void Close(ScreenID screenID, bool needToClearAdBanner = true, std::function<void()> onClosed = {},
                bool immediately = false);
-    // Destroys every open screen at once, without its hide step.
+    // Destroys every open screen at once, without its hide step, and cuts short
+    // the closes still fading out (their onClosed does not run).
     void CloseAll();
     void Hide(ScreenID screenID);
     void ToggleWindow(ScreenID screenID, bool status);
@@ -69,6 +70,8 @@ private:
 
     StaticDataService* _staticData;
     std::vector<engine::Ref<UIScreenAnimated>> _openedWindows;
+    // Closed, still fading out.
+    std::vector<engine::Ref<UIScreenAnimated>> _closingWindows;
     std::map<ScreenID, engine::Ref<engine::Transform>> _windowHolder;
     engine::Vector2 _canvasSize;
     engine::Ref<engine::Transform> _uiRoot;

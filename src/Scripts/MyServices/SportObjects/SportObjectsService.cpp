@@ -1,11 +1,11 @@
 #include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "OstrelToolKit/Runtime/Core/RemoteConfigs/InvariantParse.h"
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigManager.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
@@ -77,10 +77,7 @@ void SportObjectsService::UpdateReviewData() {
     std::string text = std::to_string(appReviewMinLevel);
     if (auto* remote = Ostrel::OstrelToolKit::Instance().remoteConfigManager())
         text = remote->TryGetValue<std::string>("app_review_level", text);
-    int parsed = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
-    if (ec == std::errc() && ptr == end)
-        appReviewMinLevel = parsed;
+    if (const auto parsed = Ostrel::InvariantParse::Int32(text))
+        appReviewMinLevel = *parsed;
     isTrackedRemote = true;
 }

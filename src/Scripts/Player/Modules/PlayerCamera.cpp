@@ -49,6 +49,10 @@ void PlayerCamera::Init() {
     _step = playerController->onUpdate.Connect([this] { OnUpdate(); });
     if (playerController->IsBot())
         return;
+    if (engine::Transform* pivot = Pivot())
+        _pivotRestRotation = pivot->localRotation();
+    if (auto* references = playerController->PlayerReferences(); references && references->canvasHolder)
+        _canvasRestRotation = references->canvasHolder->localRotation();
     _inputService = AllServices::Container().Single<InputService>();
     _inputDragDetector = std::make_unique<InputDragDetector>(_inputService, 0.0f, InputAxis::Horizontal);
     engine::Camera* main = engine::Camera::main();
@@ -124,13 +128,13 @@ void PlayerCamera::Orbit() {
     engine::Transform* pivot = Pivot();
     if (!pivot)
         return;
-    const engine::Vector3 euler = pivot->localEulerAngles();
-    const engine::Quaternion target = engine::Quaternion::Euler(euler.x, _targetOrbitAngleOffset, euler.z);
+    // A yaw about the parent's up axis, applied after the rest rotation's own yaw.
+    const engine::Quaternion orbit = engine::Quaternion::Euler(0, _targetOrbitAngleOffset, 0);
     const float t = engine::Mathf::Clamp01(playersConfig->cameraOrbitSmoothness * engine::Time::deltaTime());
-    pivot->SetLocalRotation(Nlerp(pivot->localRotation(), target, t));
+    pivot->SetLocalRotation(Nlerp(pivot->localRotation(), orbit * _pivotRestRotation, t));
     if (auto* references = playerController->PlayerReferences(); references && references->canvasHolder)
         references->canvasHolder->SetLocalRotation(
-            Nlerp(references->canvasHolder->localRotation(), target, t));
+            Nlerp(references->canvasHolder->localRotation(), orbit * _canvasRestRotation, t));
 }
 
 void PlayerCamera::LockFarPlaneClip() {

@@ -4,6 +4,7 @@
 
 #include "Scripts/Player/Modules/PlayerModule.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 
@@ -40,6 +41,9 @@ private:
 
     engine::Ref<engine::Transform> _cameraTransform;
     float _targetOrbitAngleOffset = 0;
+    // The offset turns the view away from the rotations the pivot and the labels were authored with.
+    engine::Quaternion _pivotRestRotation = engine::Quaternion::identity();
+    engine::Quaternion _canvasRestRotation = engine::Quaternion::identity();
     float _baseSkinBoxDiagonal = 0;
     std::vector<engine::Ref<engine::Camera>> _cameras;
     InputService* _inputService = nullptr;

@@ -4,6 +4,8 @@
 
 #include "Scripts/Configs/MainGameConfig.h"
 #include "Scripts/Helpers/GameHelper.h"
+#include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Player/Bots/PlayerAIValues.h"
 #include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
@@ -41,11 +43,16 @@ void PlayerItems::Init() {
             const PlayerSportObjectConfig own = values->sportObjectConfig;
             AssignItem(&own, false, true);
         }
+        return;
     }
+    // After a purchase the next object goes in hand.
+    if (auto* sportObjects = AllServices::Container().Single<SportObjectsService>())
+        _sportObjectChanged = sportObjects->sportObjectChanged.Connect(
+            playerController, [this] { AssignItem(nullptr, false, true); });
 }
 
-void PlayerItems::OnSportObjectChanged() {
-    AssignItem(nullptr, false, true);
+void PlayerItems::Teardown() {
+    _sportObjectChanged = {};
 }
 
 const PlayerSportObjectConfig* PlayerItems::ActiveSportObjectConfig() const {

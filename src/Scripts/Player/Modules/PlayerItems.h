@@ -22,8 +22,7 @@ public:
     const PlayerSportObjectConfig* ActiveSportObjectConfig() const;
     // The bot factor, else 1.
     float AdditionalScale() const;
-    // Call after a sport object was bought: the next object goes in hand.
-    void OnSportObjectChanged();
+    void Teardown() override;
 
     const std::vector<engine::Ref<PlayerSportObject>>& CurrentItems() const { return _currPlayerItems; }
 
@@ -34,4 +33,5 @@ private:
     std::optional<PlayerSportObjectConfig> _currSportObjectConfig;
     std::vector<engine::Ref<PlayerSportObject>> _currPlayerItems;
     float _skinScaleWhenAssigned = 1;
+    engine::ScopedConnection _sportObjectChanged;
 };

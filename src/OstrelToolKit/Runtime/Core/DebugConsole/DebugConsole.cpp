@@ -32,6 +32,10 @@ void ConsolePackageImplementation::Init() {
     OstrelGamesLoger::DebugLog("[DebugConsole] Console package inited");
 }
 
+void DummyImplementation::Init() {
+    OstrelGamesLoger::DebugLog("[DebugConsole] Dummy Implementation - inited");
+}
+
 void DebugConsole::Init(IDebugConsoleClickHandler* handler) {
     State().handler = handler;
     State().implementation = Implementations::CreateImplementation();

@@ -28,6 +28,12 @@ public:
     void Init() override;
 };
 
+// Stands in for the package where there is none; only notes that it was asked.
+class DummyImplementation : public IConsoleImplementation {
+public:
+    void Init() override;
+};
+
 class Implementations {
 public:
     static std::shared_ptr<IConsoleImplementation> CreateImplementation() {

@@ -19,6 +19,10 @@ void RemoteConfigImplementation::Start(IDebugConsoleClickHandler* handler) {
                                        });
 }
 
+void EditorImplementation::Start(IDebugConsoleClickHandler* handler) {
+    DebugConsole::Init(handler);
+}
+
 void DebugConsoleLauncher::Launch(IDebugConsoleClickHandler* handler) {
     ImplementationFactory::CreateImplementation()->Start(handler);
 }

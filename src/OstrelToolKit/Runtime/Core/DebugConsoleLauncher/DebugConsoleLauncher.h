@@ -19,6 +19,12 @@ public:
     void Start(IDebugConsoleClickHandler* handler) override;
 };
 
+// Opens the console at once, whatever the remote switch says (for the editor).
+class EditorImplementation : public IDCLauncherImplementation {
+public:
+    void Start(IDebugConsoleClickHandler* handler) override;
+};
+
 class ImplementationFactory {
 public:
     static std::shared_ptr<IDCLauncherImplementation> CreateImplementation() {

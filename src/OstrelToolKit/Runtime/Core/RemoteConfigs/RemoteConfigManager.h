@@ -84,7 +84,7 @@ template <class T> T RemoteConfigManager::Read(bool ab, const std::string& id, c
         auto& getter = ab ? _stringValueImplementationForABTesting : _stringValueImplementation;
         std::string text = getter->TryGetValue(id, engine::Json(defaultValue).dump());
         try {
-            engine::Json json = engine::Json::parse(text);
+            engine::Json json = engine::ParseJson(text);
             if (json.is_null())
                 return defaultValue;
             return json.get<T>();

@@ -1,5 +1,7 @@
 #include "Scripts/UI/Screens/BattleResultScreen/BattleResultScreen.h"
 
+#include <algorithm>
+
 #include "Modules/Roulette/Arrow.h"
 #include "Modules/Roulette/BaseRoulette.h"
 #include "Modules/Roulette/RouletteManager.h"
@@ -127,7 +129,8 @@ void BattleResultScreen::OnCollectMass() {
         }
         if (!manager)
             return;
-        manager->EarnMass(boost);
+        // A press before the roulette's first value still pays the watched advert at x1.
+        manager->EarnMass(std::max(boost, 1.0f));
         manager->Exit();
     });
 }

@@ -80,6 +80,10 @@ void BoosterItem::OnBoosterEnded() {
             battleScreen->GetBoosterItem(boosterType) == this)
             battleScreen->RemoveBooster(boosterType);
     }
+    ShowReady();
+}
+
+void BoosterItem::ShowReady() {
     if (bgFillImage)
         bgFillImage->SetFillAmount(1);
     if (animator)

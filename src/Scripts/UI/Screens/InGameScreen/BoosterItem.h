@@ -30,6 +30,8 @@ public:
     void OnUpdate();
     // Leaves the bar (and the saved list) of whichever screen holds it.
     void OnBoosterEnded();
+    // Full again, ready to be taken.
+    void ShowReady();
 
     static int PlayTriggerId();
     static int StopTriggerId();

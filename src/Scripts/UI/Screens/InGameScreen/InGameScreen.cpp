@@ -106,8 +106,12 @@ void InGameScreen::Initialize() {
     }
 
     if (currencyService)
-        _currencyAdded =
-            currencyService->CurrencyAdded().Connect(this, [this](CurrencyID) { UpdateNotif(); });
+        _currencyAdded = currencyService->CurrencyAdded().Connect(this, [this](CurrencyID id) {
+            // A lift pays its mass after its last height step; the label must show what a sale pays.
+            if (id == CurrencyID::Mass)
+                UpdateMassText();
+            UpdateNotif();
+        });
     if (upgradesService)
         _upgraded = upgradesService->Upgraded().Connect(this, [this] { UpdateNotif(); });
 

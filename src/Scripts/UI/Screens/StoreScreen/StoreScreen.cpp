@@ -274,12 +274,20 @@ void StoreScreen::OnSingleItemPressed(StoreItem* cell) {
         return;
     }
     if (item.cost != 0 || item.ticketsCost != 0) {
-        if (_currencyService) {
-            if (CurrentCategory == StoreCategoryType::Character && item.ticketsCost != 0)
-                _currencyService->AddCurrency(CurrencyID::Tickets, -static_cast<float>(item.ticketsCost),
-                                              nullptr, true);
-            _currencyService->AddCurrency(CurrencyID::Money, -static_cast<float>(item.cost), nullptr, true);
+        if (!_currencyService)
+            return;
+        const bool takesTickets = CurrentCategory == StoreCategoryType::Character && item.ticketsCost != 0;
+        // A cell pressed after the balance fell (its button not yet refreshed) buys nothing.
+        if (_currencyService->GetCurrencyAmount(CurrencyID::Money) < static_cast<float>(item.cost) ||
+            (takesTickets && _currencyService->GetCurrencyAmount(CurrencyID::Tickets) <
+                                 static_cast<float>(item.ticketsCost))) {
+            cell->UpdateItem();
+            return;
         }
+        if (takesTickets)
+            _currencyService->AddCurrency(CurrencyID::Tickets, -static_cast<float>(item.ticketsCost), nullptr,
+                                          true);
+        _currencyService->AddCurrency(CurrencyID::Money, -static_cast<float>(item.cost), nullptr, true);
         _storeService->StoreItemBought(item);
         cell->UpdateItem();
         return;

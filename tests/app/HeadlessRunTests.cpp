@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "e2e/AssetsWithout.h"
+
+TEST(HeadlessRunTest, AGameThatCannotStartExitsNonZeroAndSaysWhy) {
+    e2e::AssetsWithout assets("bot_names.txt");
+    const auto data = assets.dir() / "data";
+    ::setenv("LG_ASSETS_DIR", assets.dir().c_str(), 1);
+    app::CommandLine cl;
+    cl.headless = true;
+    cl.minutes = 0.5;
+    cl.dataDir = data.string();
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = app::RunHeadless(cl);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string output = testing::internal::GetCapturedStdout();
+    ::unsetenv("LG_ASSETS_DIR");
+
+    EXPECT_NE(code, 0);
+    EXPECT_NE(errors.find("error: Registering the game's services failed"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("bot_names"), std::string::npos) << errors;
+    // No session summary pretends it was played.
+    EXPECT_EQ(output.find("headless session"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(data / "data.json"));
+}
+
+namespace {
+std::filesystem::path WorkFolder() {
+    auto dir = std::filesystem::temp_directory_path() / ("lg-headless-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+} // namespace
+
+TEST(HeadlessRunTest, ARunWhoseSavesFailedExitsNonZeroAndSaysWhichWriteFailed) {
+    const auto work = WorkFolder();
+    std::ofstream(work / "blocker") << "a file where the data folder should be";
+    const struct {
+        const char* what;
+        std::filesystem::path dataDir;
+        int exitCode;
+    } cases[] = {
+        {"a data folder that cannot be made", work / "blocker" / "data", 1},
+        {"a usable data folder", work / "data", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::CommandLine cl;
+        cl.headless = true;
+        cl.minutes = 0.1;
+        cl.dataDir = c.dataDir.string();
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        const int code = app::RunHeadless(cl);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.exitCode) << err;
+        EXPECT_NE(out.find("headless session"), std::string::npos); // the summary is still printed
+        const bool saysWhich = err.find("error: writing data.json failed") != std::string::npos;
+        EXPECT_EQ(saysWhich, c.exitCode != 0) << err;
+    }
+    std::filesystem::remove_all(work);
+}

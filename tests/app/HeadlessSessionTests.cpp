@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace {
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game executable's headless session, as a user starts it, with its console kept apart.
+struct HeadlessRun {
+    int exitCode = -1;
+    std::string out, err, engineLog;
+    std::filesystem::path dataDir;
+};
+
+class HeadlessSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (!work.empty())
+            std::filesystem::remove_all(work);
+    }
+
+    HeadlessRun Run(const std::string& options) {
+        work = std::filesystem::temp_directory_path() /
+               ("lg-headless-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(work);
+        HeadlessRun run;
+        run.dataDir = work / "data";
+        const std::string command = std::string("'") + LG_GAME_EXECUTABLE + "' --headless --seed 1 " +
+                                    options + " --data-dir '" + run.dataDir.string() + "' >'" +
+                                    (work / "out").string() + "' 2>'" + (work / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadFile(work / "out");
+        run.err = ReadFile(work / "err");
+        run.engineLog = ReadFile(run.dataDir / "engine.log");
+        return run;
+    }
+
+    struct Watched {
+        double seconds;
+        std::string type, placement;
+    };
+    // The adverts watched to their end, from the analytics records, in order.
+    std::vector<Watched> WatchedAdverts(const HeadlessRun& run) {
+        std::vector<Watched> watched;
+        std::istringstream lines(ReadFile(run.dataDir / "events.jsonl"));
+        std::string line;
+        while (std::getline(lines, line)) {
+            auto record = engine::Json::parse(line, nullptr, false);
+            if (record.is_discarded() || record.value("service", "") != "GameAnalytics")
+                continue;
+            const auto& args = record["args"];
+            if (args.value("eventName", "") != "video_ads_watch")
+                continue;
+            const auto& fields = args["customFields"];
+            watched.push_back({record.value("frame", 0) / 60.0, fields.value("ad_type", ""),
+                               fields.value("ad_placement", "")});
+        }
+        return watched;
+    }
+
+    std::filesystem::path work;
+};
+} // namespace
+
+TEST_F(HeadlessSessionTest, TenMinutesWithTheDefaultValuesPaceTheFirstInterstitialAndCountTheAdverts) {
+    HeadlessRun run = Run("--minutes 10");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+    // The console: a line a minute and the summary, which counts the adverts.
+    for (int minute = 1; minute <= 10; ++minute)
+        EXPECT_NE(run.out.find("minute " + std::to_string(minute) + ": "), std::string::npos) << minute;
+    std::smatch counts;
+    ASSERT_TRUE(std::regex_search(run.out, counts,
+                                  std::regex(R"((\d+) interstitials shown, (\d+) rewarded adverts watched, )"
+                                             R"((\d+) countdowns shown)")))
+        << run.out;
+    EXPECT_GE(std::stoi(counts[1]), 1);
+    EXPECT_GE(std::stoi(counts[3]), std::stoi(counts[1]));
+
+    // The first interstitial's countdown starts once 150 s of play have counted. Later only when
+    // something the pacing honours held it: a rewarded advert's cool-down, or a battle away from
+    // the level (then it is the one asked for on the return).
+    const auto watched = WatchedAdverts(run);
+    auto first = std::find_if(watched.begin(), watched.end(),
+                              [](const Watched& w) { return w.type == "Interstitial"; });
+    ASSERT_NE(first, watched.end());
+    const double countdownStart = first->seconds - 5.0;
+    EXPECT_GE(countdownStart, 150.0);
+    if (countdownStart >= 152.0) {
+        const bool coolingDown = std::any_of(watched.begin(), first, [&](const Watched& w) {
+            return w.type == "Rewarded" && countdownStart - w.seconds <= 32.0;
+        });
+        EXPECT_TRUE(coolingDown || first->placement == "ad_interstitial_return_to_menu")
+            << first->placement << " at " << first->seconds << " s";
+    }
+    EXPECT_NE(std::find_if(watched.begin(), watched.end(),
+                           [](const Watched& w) { return w.placement == "ad_interstitial_in_middle_game"; }),
+              watched.end());
+    // Every second in the level counted, to the session's last minute (which may be a battle).
+    const auto prefs = engine::Json::parse(ReadFile(run.dataDir / "prefs.json"), nullptr, false);
+    ASSERT_FALSE(prefs.is_discarded());
+    const int counted = prefs["playedTime"].value("value", 0);
+    EXPECT_GT(counted, 500);
+    EXPECT_LE(counted, 600);
+
+    // The engine log is in the data folder; the console shows only its warnings and errors.
+    EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
+    EXPECT_EQ(run.out.find("[SDKes]"), std::string::npos);
+    std::istringstream errLines(run.err);
+    std::string line;
+    while (std::getline(errLines, line)) {
+        if (line.empty())
+            continue;
+        EXPECT_TRUE(line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0) << line;
+        EXPECT_NE(run.engineLog.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(HeadlessSessionTest, VerboseShowsTheWholeEngineLog) {
+    HeadlessRun run = Run("--minutes 0.1 --verbose");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.err.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << run.err;
+    EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
+    EXPECT_NE(run.out.find("summary: "), std::string::npos);
+}

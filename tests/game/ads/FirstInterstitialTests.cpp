@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
+#include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
+#include "e2e/GameHost.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+
+namespace {
+struct Moment {
+    double seconds;
+    int playedTime;
+};
+} // namespace
+
+// The default remote values (first interstitial after 150 s of play, 30 s cool-down, the
+// countdown of strategy 1), with time moved only by frames as a player's session moves it.
+TEST(FirstInterstitialTest, DefaultRuleShowsTheFirstMidGameInterstitialAtOneHundredFiftySeconds) {
+    e2e::GameHost game;
+    std::vector<Moment> countdowns;
+    std::vector<double> shown;
+    engine::ScopedConnection onShown =
+        Ostrel::EventsObserver::Instance().Connect("InterstitialShown", [&](Ostrel::ObservableData* data) {
+            EXPECT_EQ(std::any_cast<std::string>(data->at("ad_placement")), "ad_interstitial_in_middle_game");
+            shown.push_back(engine::Time::unscaledTimeAsDouble());
+        });
+    bool wasShowing = false;
+    while (shown.size() < 2 && engine::Time::unscaledTimeAsDouble() < 300) {
+        game.host().Step();
+        if (AdNotifier::IsShowing() && !wasShowing)
+            countdowns.push_back(
+                {engine::Time::unscaledTimeAsDouble(), engine::PlayerPrefs::GetInt("playedTime", 0)});
+        wasShowing = AdNotifier::IsShowing();
+    }
+    ASSERT_TRUE(game.InState<LevelState>());
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(countdowns.size(), 2u);
+
+    // Every second in the level counted: the countdown starts at 150 s of counted play.
+    EXPECT_EQ(countdowns[0].playedTime, 150);
+    EXPECT_GE(countdowns[0].seconds, 150.0);
+    EXPECT_LT(countdowns[0].seconds, 153.0);
+    // Five seconds of countdown, then the advert.
+    EXPECT_NEAR(shown[0] - countdowns[0].seconds, 5.0, 0.05);
+    // The next passes on the first request more than 30 whole seconds after it.
+    EXPECT_GT(countdowns[1].seconds - shown[0], 31.0 - 1e-6);
+    EXPECT_LT(countdowns[1].seconds - shown[0], 32.0);
+}
