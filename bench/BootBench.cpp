@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,16 +34,19 @@ BENCHMARK(BM_BootToLevel)->Unit(benchmark::kMillisecond)->Apply(bench::WithSprea
 // first frame in the level (it ends there).
 void BM_BootToLevelCold(benchmark::State& state) {
     for (auto _ : state) {
+        // Spawned without copying this process (posix_spawn does not fork its pages),
+        // so the figure is the child's own start.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+        char* args[] = {const_cast<char*>("bench"), const_cast<char*>(bench::ColdBootChild), nullptr};
         const auto began = std::chrono::steady_clock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            char* args[] = {const_cast<char*>("bench"), const_cast<char*>(bench::ColdBootChild), nullptr};
-            execv("/proc/self/exe", args);
-            _exit(127);
-        }
+        pid_t child = -1;
+        const int spawned = posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0)
+            child = -1;
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
             WEXITSTATUS(status) != 0) {
