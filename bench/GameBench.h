@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 #include "engine/TestHost.h"
@@ -17,5 +19,13 @@ public:
 private:
     std::unique_ptr<engine::TestHost> _host;
 };
+
+// Adds the minimum and the maximum to the statistics of repeated runs.
+void WithSpread(benchmark::internal::Benchmark* b);
+
+// Run as `bench ColdBootChild`, the program boots the game to the level and ends at
+// once, with code 0 when it got there: the cold boot benchmark times such a process.
+constexpr const char* ColdBootChild = "--cold-boot-child";
+int RunColdBootChild();
 
 } // namespace bench

@@ -1,7 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "GameBench.h"
+#include "Scripts/Player/Modules/AbstractPlayerHeight.h"
+#include "Scripts/Player/PlayerController.h"
+#include "engine/FindObjects.h"
 #include "engine/Input/InputState.h"
 #include "engine/Rendering/Screen.h"
 
@@ -10,8 +18,35 @@ namespace {
 constexpr int Finger = 0;
 constexpr int FramesPerTap = 13; // about 4.5 taps a second at 60 frames a second
 
+// One measured frame.
+struct FrameRecord {
+    double seconds = 0;
+    std::uint64_t allocations = 0;
+    bool tapped = false;
+    bool liftBegan = false; // a character's lift raised its first step
+};
+
+// Frames of one kind: how many, their time and their heap allocations.
+struct FrameKind {
+    std::uint64_t frames = 0;
+    double seconds = 0;
+    std::uint64_t allocations = 0;
+    void Add(const FrameRecord& r) {
+        ++frames;
+        seconds += r.seconds;
+        allocations += r.allocations;
+    }
+    void Report(benchmark::State& state, const std::string& name) const {
+        const double n = frames ? static_cast<double>(frames) : 1.0;
+        state.counters[name + "_us"] = benchmark::Counter(seconds * 1e6 / n);
+        state.counters[name + "_allocs"] = benchmark::Counter(static_cast<double>(allocations) / n);
+    }
+};
+
 // One frame of the level as a player sees it: the local player lifting on a human
-// rhythm of taps, the level's bots lifting, the in-game screen open.
+// rhythm of taps, the level's bots lifting, the in-game screen open. Reported apart:
+// lift frames (a tap, a lift of any character beginning, or the frame before, which
+// starts its routine) and steady ones.
 void BM_LevelFrame(benchmark::State& state) {
     bench::BootedGame game;
     if (!game.BootToLevel()) {
@@ -20,25 +55,58 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     auto& host = game.host();
     auto& input = engine::InputState::Current();
+    bool liftBegan = false;
+    std::vector<engine::ScopedConnection> lifts;
+    for (PlayerController* character : engine::FindObjectsOfType<PlayerController>())
+        if (auto* height = character->Modules().Single<AbstractPlayerHeight>(); height && height->HasEvents())
+            lifts.emplace_back(height->oneTimeHeightAdded().Connect([&] { liftBegan = true; }));
+    if (lifts.empty()) {
+        state.SkipWithError("no characters in the level");
+        return;
+    }
     const engine::Vector2 thumb{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f};
-    auto step = [&, frame = 0]() mutable {
+    int frame = 0;
+    auto step = [&](FrameRecord& record) {
         const int phase = frame++ % FramesPerTap;
         if (phase == 0)
             input.TouchDown(Finger, thumb);
         else if (phase == 1)
             input.TouchUp(Finger);
+        liftBegan = false;
         host.Step();
+        record.tapped = phase == 0;
+        record.liftBegan = liftBegan;
     };
     // Past the first lifts, tweens and screen fades.
+    FrameRecord unused;
     for (int i = 0; i < 600; ++i)
-        step();
+        step(unused);
+    std::vector<FrameRecord> records(static_cast<std::size_t>(state.max_iterations));
+    std::size_t n = 0;
     const auto allocationsBefore = bench::AllocationCount();
-    for (auto _ : state)
-        step();
+    for (auto _ : state) {
+        FrameRecord& record = records[n++];
+        const auto allocations = bench::AllocationCount();
+        const auto began = std::chrono::steady_clock::now();
+        step(record);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        record.seconds = took.count();
+        record.allocations = bench::AllocationCount() - allocations;
+    }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
+    FrameKind steady, lift;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool isLift =
+            records[i].tapped || records[i].liftBegan || (i + 1 < n && records[i + 1].liftBegan);
+        (isLift ? lift : steady).Add(records[i]);
+    }
+    steady.Report(state, "steady");
+    lift.Report(state, "lift");
+    state.counters["lift_share"] =
+        benchmark::Counter(static_cast<double>(lift.frames) / static_cast<double>(n ? n : 1));
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond)->Apply(bench::WithSpread);
 
 } // namespace

@@ -40,7 +40,7 @@ void BM_SaveGame(benchmark::State& state) {
         if (!saves->SaveDataFile())
             state.SkipWithError("the saved game was not written");
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond)->Apply(bench::WithSpread);
 
 void BM_LoadGame(benchmark::State& state) {
     bench::BootedGame game;
@@ -55,6 +55,6 @@ void BM_LoadGame(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
     }
 }
-BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond)->Apply(bench::WithSpread);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "GameBench.h"
 #include "Modules/Utils/FloatToUiExtension.h"
 
 namespace {
@@ -15,6 +16,6 @@ void BM_ToUiFormat(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_ToUiFormat);
+BENCHMARK(BM_ToUiFormat)->Apply(bench::WithSpread);
 
 } // namespace

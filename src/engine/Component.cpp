@@ -51,6 +51,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::Update() {
+    _baseUpdateRan = true;
+}
+
+void Component::LateUpdate() {
+    _baseLateUpdateRan = true;
+}
+
 Coroutine Component::StartCoroutine(Routine routine) {
     auto state = std::make_shared<Coroutine::State>();
     state->routine = std::move(routine);
@@ -59,20 +67,29 @@ Coroutine Component::StartCoroutine(Routine routine) {
     auto& p = state->routine._h.promise();
     p.ownerAlive = AliveToken();
     p.stopped = state->stopped;
-    if (!isActiveAndEnabled() && !(_gameObject && _gameObject->activeInHierarchy()))
+    if (!isActiveAndEnabled() && !(_gameObject && _gameObject->activeInHierarchy())) {
         *state->stopped = true; // an inactive object runs no routines
+        Engine::Instance().NoteRoutineEnded();
+    }
     _routines.push_back(state);
+    if (Engine::Exists())
+        Engine::Instance().TrackRoutines(this);
     return Coroutine(state);
 }
 
 void Component::StopCoroutine(const Coroutine& coroutine) {
-    if (auto s = coroutine._state.lock())
+    if (auto s = coroutine._state.lock()) {
         *s->stopped = true;
+        if (Engine::Exists())
+            Engine::Instance().NoteRoutineEnded();
+    }
 }
 
 void Component::StopAllCoroutines() {
     for (auto& s : _routines)
         *s->stopped = true;
+    if (!_routines.empty() && Engine::Exists())
+        Engine::Instance().NoteRoutineEnded();
 }
 
 void Component::ReleaseStoppedRoutines() {

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -44,8 +46,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine stops calling these once it finds a component without its own
+    // (the base ones tell it); an override never calls them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -55,13 +59,22 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentRegistry;
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _onEnableCalled = false;
     bool _started = false;
     bool _destroyHandled = false;
-    std::size_t _registryIndex = static_cast<std::size_t>(-1);
+    bool _baseUpdateRan = false;
+    bool _baseLateUpdateRan = false;
+    std::array<std::size_t, ComponentRegistry::ListCount> _listSlots = MakeNoSlots();
+    static constexpr std::array<std::size_t, ComponentRegistry::ListCount> MakeNoSlots() {
+        std::array<std::size_t, ComponentRegistry::ListCount> slots{};
+        slots.fill(NoSlot);
+        return slots;
+    }
     std::vector<std::shared_ptr<Coroutine::State>> _routines;
     void ReleaseStoppedRoutines();
 };

@@ -54,7 +54,8 @@ Engine::~Engine() {
         std::coroutine_handle<>::from_address(address).destroy();
     }
     _scheduler.Clear();
-    _hooks.clear();
+    for (auto& hooks : _hooks)
+        hooks.clear();
     // Systems go newest first, as they may lean on older ones; kept answers are void from here.
     _systemsGoing = true;
     _serial = NextSerial();
@@ -79,9 +80,9 @@ bool Engine::Exists() {
     return g_engine != nullptr;
 }
 
-void Engine::Guarded(const Component* c, const char* step, const std::function<void()>& f) {
+void Engine::LogEscaped(const Component* c, const char* step) {
     try {
-        f();
+        throw;
     } catch (const std::exception& e) {
         Log::Error("Exception in " + TypeName(c) + "." + step + " on '" + c->name() + "': " + e.what());
     } catch (...) {
@@ -112,56 +113,76 @@ void Engine::Tick(float unscaledDeltaSeconds) {
 
 void Engine::RunHooks(FramePhase phase) {
     // Index loop: a hook may add another.
-    auto& hooks = _hooks[phase];
-    for (std::size_t i = 0; i < hooks.size(); ++i) {
-        std::function<void()> hook = hooks[i]; // the list may grow under it
-        hook();
-    }
+    auto& hooks = _hooks[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        (*hooks[i])();
 }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    _hooks[phase].push_back(std::move(hook));
+    _hooks[static_cast<std::size_t>(phase)].push_back(
+        std::make_unique<std::function<void()>>(std::move(hook)));
 }
 
 void Engine::RunStarts() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
+    // Nothing can have become ready to start unless a component was made or enabled or
+    // the hierarchy's activity changed.
+    const std::uint64_t hierarchy = GameObject::s_hierarchyVersion;
+    if (!_startsMayBeDue && hierarchy == _startsCheckedAtHierarchy)
+        return;
+    _startsMayBeDue = false;
+    _startsCheckedAtHierarchy = hierarchy;
+    // Index loop: a Start may make components, which start in this pass when they can.
+    const auto& unstarted = _registry.Items(ComponentRegistry::Unstarted);
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        Component* c = unstarted[i];
         if (!c || c->_started || !c->IsAlive() || !c->_awoken || !c->isActiveAndEnabled())
             continue;
         c->_started = true;
+        _registry.Drop(ComponentRegistry::Unstarted, c);
+        _registry.Insert(ComponentRegistry::Updating, c);
+        _registry.Insert(ComponentRegistry::LateUpdating, c);
         Guarded(c, "Start", [c] { c->Start(); });
     }
+    _registry.Compact(ComponentRegistry::Unstarted);
 }
 
 void Engine::RunUpdates(bool late) {
-    const std::size_t count = _components.size();
+    const auto list = late ? ComponentRegistry::LateUpdating : ComponentRegistry::Updating;
+    const auto& items = _registry.Items(list);
+    // Made during this pass: first updated next frame.
+    const std::size_t count = items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = items[i];
         if (!c || !c->_started || !c->IsAlive() || !c->isActiveAndEnabled())
             continue;
-        if (late)
+        if (late) {
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-        else
+            // A step may free its own component: only a slot that still holds it is read.
+            if (items[i] == c && c->_baseLateUpdateRan)
+                _registry.Drop(list, c);
+        } else {
             Guarded(c, "Update", [c] { c->Update(); });
+            if (items[i] == c && c->_baseUpdateRan)
+                _registry.Drop(list, c);
+        }
     }
 }
 
 void Engine::RegisterComponent(Component* c) {
-    c->_registryIndex = _components.size();
-    _components.push_back(c);
+    _registry.Add(c);
+    _startsMayBeDue = true;
 }
 
 void Engine::UnregisterComponent(Component* c) {
-    std::size_t i = c->_registryIndex;
-    if (i < _components.size() && _components[i] == c)
-        _components[i] = nullptr;
+    _registry.Remove(c);
     std::replace(_constructed.begin(), _constructed.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::ForEachComponent(const std::function<void(Component*)>& f) {
-    const std::size_t count = _components.size();
+    const auto& all = _registry.Items(ComponentRegistry::All);
+    const std::size_t count = all.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = all[i];
         if (c && c->IsAlive() && c->_awoken && c->isActiveAndEnabled())
             f(c);
     }
@@ -182,6 +203,7 @@ void Engine::EndConstruction() {
 }
 
 void Engine::RunAwakeAndEnable(Component* c) {
+    _startsMayBeDue = true;
     if (IsConstructing()) {
         _constructed.push_back(c);
         return;
@@ -249,17 +271,21 @@ void Engine::ProcessDestroys() {
             if (*exists)
                 FreeObject(o);
     }
-    // Compact the update list.
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < _components.size(); ++r)
-        if (_components[r]) {
-            _components[r]->_registryIndex = w;
-            _components[w++] = _components[r];
-        }
-    _components.resize(w);
-    for (Component* c : _components)
-        if (!c->_routines.empty())
-            c->ReleaseStoppedRoutines();
+    for (auto list : {ComponentRegistry::All, ComponentRegistry::Updating, ComponentRegistry::LateUpdating})
+        _registry.Compact(list);
+    if (!_routinesEnded)
+        return;
+    _routinesEnded = false;
+    const auto& withRoutines = _registry.Items(ComponentRegistry::WithRoutines);
+    for (std::size_t i = 0; i < withRoutines.size(); ++i) {
+        Component* c = withRoutines[i];
+        if (!c)
+            continue;
+        c->ReleaseStoppedRoutines();
+        if (c->_routines.empty())
+            _registry.Drop(ComponentRegistry::WithRoutines, c);
+    }
+    _registry.Compact(ComponentRegistry::WithRoutines);
 }
 
 void Engine::DestroyTree(GameObject* go) {

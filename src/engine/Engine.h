@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/FrameClock.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -35,7 +37,7 @@ struct EngineConfig {
 };
 
 // Work the presentation layers hang on the frame at fixed points.
-enum class FramePhase { Input, Tweens, Draw };
+enum class FramePhase { Input, Tweens, Draw, Count };
 
 // The engine: owns the scenes, runs the frame, keeps the time streams and the
 // application state. One exists at a time; Instance() reaches it.
@@ -135,10 +137,24 @@ public:
     void AdoptDetached(std::coroutine_handle<> h) { _detached.insert(h.address()); }
     void ForgetDetached(std::coroutine_handle<> h) { _detached.erase(h.address()); }
 
+    // Puts a component that started a routine on the list whose stopped routines are freed
+    // at the end of the frame.
+    void TrackRoutines(Component* c) { _registry.Append(ComponentRegistry::WithRoutines, c); }
+    // A routine finished or was stopped: the end of the frame looks for routines to free.
+    void NoteRoutineEnded() { _routinesEnded = true; }
+
     // Runs one lifecycle step, logging what escapes it.
-    static void Guarded(const Component* c, const char* step, const std::function<void()>& f);
+    template <class F> static void Guarded(const Component* c, const char* step, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            LogEscaped(c, step);
+        }
+    }
 
 private:
+    // Logs the exception being handled as one that escaped `step` of `c`.
+    static void LogEscaped(const Component* c, const char* step);
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
@@ -169,7 +185,11 @@ private:
     };
     std::vector<PendingLoad> _pendingLoads;
 
-    std::vector<Component*> _components; // creation order; null where freed
+    ComponentRegistry _registry;
+    // Something happened that can let a component start (a new one, an enable, an activation).
+    bool _startsMayBeDue = false;
+    bool _routinesEnded = false;
+    std::uint64_t _startsCheckedAtHierarchy = 0;
     struct PendingDestroy {
         Ref<Object> object;
         double at;
@@ -184,7 +204,10 @@ private:
     std::uint64_t _serial = NextSerial();
     static std::uint64_t NextSerial();
     std::unordered_set<void*> _detached;
-    std::map<FramePhase, std::vector<std::function<void()>>> _hooks;
+    // Boxed: a hook may add another while it runs.
+    std::array<std::vector<std::unique_ptr<std::function<void()>>>,
+               static_cast<std::size_t>(FramePhase::Count)>
+        _hooks;
     std::map<std::type_index, std::shared_ptr<void>> _systems;
     std::vector<std::type_index> _systemOrder;
     bool _shuttingDown = false;

@@ -79,13 +79,24 @@ template <class... Args> class Event {
         std::uint64_t id = 0;
     };
 
+    using List = std::vector<std::shared_ptr<Slot>>;
+
+    // A raise holds the list it walks; a change while one holds it goes to a copy,
+    // so a raise never sees changes and a raise without them copies nothing.
     struct Slots : detail::SlotOwner {
-        std::vector<std::shared_ptr<Slot>> list;
+        std::shared_ptr<List> list = std::make_shared<List>();
         std::uint64_t nextId = 1;
+        List& Writable() {
+            if (list.use_count() > 1)
+                list = std::make_shared<List>(*list);
+            return *list;
+        }
         void Remove(std::uint64_t id) override {
-            for (auto it = list.begin(); it != list.end(); ++it)
+            auto& items = *list;
+            for (auto it = items.begin(); it != items.end(); ++it)
                 if ((*it)->id == id) {
-                    list.erase(it);
+                    auto& writable = Writable();
+                    writable.erase(writable.begin() + (it - items.begin()));
                     return;
                 }
         }
@@ -131,31 +142,38 @@ public:
     }
 
     void Raise(Args... args) const {
-        auto snapshot = _slots->list;
-        for (const auto& slot : snapshot) {
+        const std::shared_ptr<const List> snapshot = _slots->list;
+        for (const auto& slot : *snapshot) {
             if (slot->alive && !*slot->alive)
                 continue;
             slot->call(args...);
         }
     }
 
-    void Clear() { _slots->list.clear(); }
-    std::size_t Count() const { return _slots->list.size(); }
-    bool Empty() const { return _slots->list.empty(); }
+    void Clear() {
+        if (_slots->list.use_count() > 1)
+            _slots->list = std::make_shared<List>();
+        else
+            _slots->list->clear();
+    }
+    std::size_t Count() const { return _slots->list->size(); }
+    bool Empty() const { return _slots->list->empty(); }
 
 private:
     std::shared_ptr<Slot> NewSlot() {
         auto slot = std::make_shared<Slot>();
         slot->id = _slots->nextId++;
-        _slots->list.push_back(slot);
+        _slots->Writable().push_back(slot);
         return slot;
     }
 
     template <class Pred> bool RemoveLast(Pred pred) {
-        auto& list = _slots->list;
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
+        const auto& items = *_slots->list;
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
             if (pred(**it)) {
-                list.erase(std::next(it).base());
+                const auto at = std::next(it).base() - items.begin();
+                auto& writable = _slots->Writable();
+                writable.erase(writable.begin() + at);
                 return true;
             }
         return false;

@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <deque>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -97,11 +99,32 @@ void GameObject::SetActive(bool active) {
     PropagateActivation(active);
 }
 
+namespace {
+// The lists PropagateActivation collects into, one per nesting level (a handler may
+// switch other objects), kept for the next switch: pooled objects switch every frame.
+struct ActivationLists {
+    std::deque<std::vector<Ref<Component>>> levels; // a deque: a new level moves no other
+    std::size_t depth = 0;
+};
+} // namespace
+
 void GameObject::PropagateActivation(bool active) {
     auto& engine = Engine::Instance();
+    auto& lists = engine.System<ActivationLists>();
+    if (lists.depth == lists.levels.size())
+        lists.levels.emplace_back();
+    std::vector<Ref<Component>>& affected = lists.levels[lists.depth];
+    struct Level {
+        ActivationLists& lists;
+        std::vector<Ref<Component>>& affected;
+        ~Level() {
+            affected.clear();
+            --lists.depth;
+        }
+    } level{lists, affected};
+    ++lists.depth;
     // Collect first: handlers may change the hierarchy. This object and the
     // descendants whose own flag is on are the ones that change.
-    std::vector<Ref<Component>> affected;
     auto collect = [&](auto& self, GameObject* go) -> void {
         for (auto& c : go->_components)
             if (c.get() != go->_transform)

@@ -1,5 +1,6 @@
 #include "engine/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,14 +28,17 @@ Decimal FromBinary(double value, int significant) {
         d.negative = false;
         return d;
     }
+    // As printf's "%.*e" writes it (to_chars promises the same digits), without its cost:
+    // labels are formatted many times a frame.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, mag);
-    std::string s = buf;
-    std::size_t e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int exp = std::atoi(s.c_str() + e + 1);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, significant - 1);
+    const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
+    const std::size_t e = text.find('e');
+    int exp = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exp);
     d.digits.clear();
-    for (char c : mant)
+    for (char c : text.substr(0, e))
         if (c != '.')
             d.digits += c;
     while (d.digits.size() > 1 && d.digits.back() == '0')
@@ -261,7 +265,7 @@ std::string FormatArg::ToString(std::string_view spec) const {
     return std::get<std::string>(_value);
 }
 
-std::string Format(std::string_view composite, const std::vector<FormatArg>& args) {
+std::string Format(std::string_view composite, std::span<const FormatArg> args) {
     std::string out;
     for (std::size_t i = 0; i < composite.size(); ++i) {
         char c = composite[i];

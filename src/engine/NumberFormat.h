@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,10 +39,15 @@ std::string FormatNumber(long long value, std::string_view spec = "");
 // Composite formats: "{0:F1}", "{0:0.##}{1}", "Collect! x{0}", "{{" and "}}" for
 // braces, "{0,5}" for alignment. A bad format or a missing argument throws
 // std::invalid_argument.
-std::string Format(std::string_view composite, const std::vector<FormatArg>& args);
+std::string Format(std::string_view composite, std::span<const FormatArg> args);
+inline std::string Format(std::string_view composite, const std::vector<FormatArg>& args) {
+    return Format(composite, std::span<const FormatArg>(args));
+}
 
+// The arguments stay on the stack: labels are formatted many times a frame.
 template <class... Args> std::string Format(std::string_view composite, const Args&... args) {
-    return Format(composite, std::vector<FormatArg>{FormatArg(args)...});
+    const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+    return Format(composite, std::span<const FormatArg>(list));
 }
 
 } // namespace engine

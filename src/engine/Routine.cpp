@@ -10,6 +10,8 @@ std::coroutine_handle<>
 Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     p.done = true;
+    if (Engine::Exists())
+        Engine::Instance().NoteRoutineEnded();
     if (p.continuation && (!p.parent || p.parent->CanResume()))
         return p.continuation;
     return std::noop_coroutine();

@@ -16,7 +16,13 @@ void ResumeIfAllowed(std::coroutine_handle<> h, PromiseBase* promise) {
 
 std::shared_ptr<WaitEntry> Scheduler::Add(std::coroutine_handle<> h, detail::PromiseBase* promise,
                                           std::function<bool()> ready) {
-    auto entry = std::make_shared<WaitEntry>();
+    std::shared_ptr<WaitEntry> entry;
+    if (_spare.empty()) {
+        entry = std::make_shared<WaitEntry>();
+    } else {
+        entry = std::move(_spare.back());
+        _spare.pop_back();
+    }
     entry->handle = h;
     entry->promise = promise;
     entry->ready = std::move(ready);
@@ -28,7 +34,8 @@ std::shared_ptr<WaitEntry> Scheduler::Add(std::coroutine_handle<> h, detail::Pro
 void Scheduler::RunDue(int frameCount) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<WaitEntry> entry = _entries[i];
+        // Entries leave the list only after this loop: the pointer stays good.
+        WaitEntry* entry = _entries[i].get();
         if (entry->finished || entry->frame >= frameCount)
             continue;
         if (entry->promise && !entry->promise->CanResume())
@@ -45,7 +52,18 @@ void Scheduler::RunDue(int frameCount) {
         entry->finished = true;
         entry->handle.resume();
     }
-    std::erase_if(_entries, [](const std::shared_ptr<WaitEntry>& e) { return e->finished; });
+    std::size_t kept = 0;
+    for (auto& e : _entries) {
+        if (!e->finished) {
+            if (&_entries[kept] != &e)
+                _entries[kept] = std::move(e);
+            ++kept;
+        } else if (e.use_count() == 1) {
+            *e = WaitEntry{};
+            _spare.push_back(std::move(e));
+        }
+    }
+    _entries.resize(kept);
 }
 
 void PollAwaiter::Suspend(std::coroutine_handle<> h, detail::PromiseBase* promise) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,66 @@ TEST(EventTest, ConnectionOutlivingEventIsHarmless) {
     }
     EXPECT_FALSE(c.Connected());
     c.Disconnect();
+}
+
+// A raise walks the list as it was when it began, whatever its handlers change,
+// and the next raise sees every change.
+TEST(EventTest, ChangesDuringARaiseWaitForTheNextOne) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> first, second;
+    };
+    // Handlers: "a", then "changer" (does the case's change), then "b".
+    const Case cases[] = {
+        {"removes a later handler", {"a", "changer", "b"}, {"a", "changer"}},
+        {"removes itself", {"a", "changer", "b"}, {"a", "b"}},
+        {"adds a handler", {"a", "changer", "b"}, {"a", "changer", "b", "added"}},
+        {"clears the event", {"a", "changer", "b"}, {}},
+        {"raises again inside", {"a", "changer", "a", "changer", "b", "b"}, {"a", "changer", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        std::vector<std::string> seen;
+        Event<> e;
+        e.Connect([&] { seen.push_back("a"); });
+        Connection changer;
+        Connection b;
+        bool changed = false;
+        changer = e.Connect([&] {
+            seen.push_back("changer");
+            if (changed)
+                return;
+            changed = true;
+            if (name == "removes a later handler")
+                b.Disconnect();
+            else if (name == "removes itself")
+                changer.Disconnect();
+            else if (name == "adds a handler")
+                e.Connect([&] { seen.push_back("added"); });
+            else if (name == "clears the event")
+                e.Clear();
+            else
+                e.Raise();
+        });
+        b = e.Connect([&] { seen.push_back("b"); });
+        e.Raise();
+        EXPECT_EQ(seen, c.first);
+        seen.clear();
+        e.Raise();
+        EXPECT_EQ(seen, c.second);
+    }
+}
+
+TEST(EventTest, AnEventDestroyedByItsHandlerFinishesTheRaise) {
+    std::vector<std::string> seen;
+    auto e = std::make_unique<Event<>>();
+    e->Connect([&] {
+        seen.push_back("first");
+        e.reset();
+    });
+    e->Connect([&] { seen.push_back("second"); });
+    Event<>* raw = e.get();
+    raw->Raise();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/TestHost.h"
 #include "engine/Transform.h"
@@ -83,6 +86,31 @@ TEST(LookupTest, MainCameraIsTheFirstTaggedActiveOneInTheHierarchy) {
     engine::Object::Destroy(madeFirst->gameObject());
     host.Step();
     EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
+// The order of the scenes' listing (active scene first, roots in order, parents before
+// children, siblings in order), asked for without building keys, agrees with the keys.
+TEST(LookupTest, HierarchyOrderAgreesWithTheOrderKeys) {
+    engine::TestHost host;
+    auto* a = engine::GameObject::Create("a");
+    auto* a1 = engine::GameObject::Create("a1", a->transform());
+    auto* a2 = engine::GameObject::Create("a2", a->transform());
+    auto* a21 = engine::GameObject::Create("a21", a2->transform());
+    auto* b = engine::GameObject::Create("b");
+    auto* b1 = engine::GameObject::Create("b1", b->transform());
+    auto* kept = engine::GameObject::Create("kept");
+    auto* k1 = engine::GameObject::Create("k1", kept->transform());
+    engine::Object::DontDestroyOnLoad(kept);
+    a1->transform()->SetAsLastSibling(); // a2 now comes before a1
+    const std::vector<engine::GameObject*> all = {a, a1, a2, a21, b, b1, kept, k1};
+    for (auto* x : all)
+        for (auto* y : all) {
+            SCOPED_TRACE(x->name() + " vs " + y->name());
+            EXPECT_EQ(engine::ComesBeforeInHierarchy(x, y),
+                      engine::HierarchyOrderKey(x) < engine::HierarchyOrderKey(y));
+        }
+    EXPECT_TRUE(engine::ComesBeforeInHierarchy(a21, a1));
+    EXPECT_TRUE(engine::ComesBeforeInHierarchy(b1, k1)); // the active scene comes first
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/TestHost.h"
@@ -135,4 +136,38 @@ TEST_F(LocalNotificationsTest, UnreadableFileIsKeptAsideNotLost) {
             kept.push_back(entry.path().filename().string());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(DataFiles::ReadAllText(kept[0]), "{\"notifications\":[{\"id\":");
+}
+
+// The game schedules its notifications in a batch inside a frame: the file is written
+// once, when the frame ends, and holds the whole batch. Outside a frame every call is
+// written at once.
+TEST_F(LocalNotificationsTest, ChangesInsideAFrameAreWrittenWhenItEnds) {
+    struct Batcher : Component {
+        bool batchInFileDuringFrame = true;
+        bool sent = false;
+        void Update() override {
+            if (sent)
+                return;
+            sent = true;
+            for (int id = 0; id < 3; ++id)
+                LocalNotifications::SendNotification(Note("Power up!", At(2030, 1, 1, 15 + id)), "0", id);
+            LocalNotifications::CancelNotification(1);
+            batchInFileDuringFrame =
+                DataFiles::ReadAllText(LocalNotifications::FileName)->find("Power up!") != std::string::npos;
+        }
+    };
+    LocalNotifications::RegisterNotificationChannel(Channel("0")); // outside a frame: written at once
+    EXPECT_TRUE(DataFiles::ReadAllText(LocalNotifications::FileName).has_value());
+    auto* batcher = GameObject::Create("batcher")->AddComponent<Batcher>();
+    host.Step();
+    EXPECT_FALSE(batcher->batchInFileDuringFrame);
+    auto text = DataFiles::ReadAllText(LocalNotifications::FileName);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->find("\"id\": 1"), std::string::npos);
+    EXPECT_NE(text->find("\"id\": 2"), std::string::npos);
+
+    LocalNotifications::RegisterNotificationChannel(Channel("1"));
+    EXPECT_NE(DataFiles::ReadAllText(LocalNotifications::FileName)->find("\"id\": \"1\""), std::string::npos);
+    host.Restart();
+    ASSERT_EQ(LocalNotifications::ScheduledNotifications().size(), 2u);
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -20,7 +20,7 @@ public:
         auto& queue = it->second;
         while (!queue.empty()) {
             engine::Ref<T> instance = queue.front();
-            queue.pop_front();
+            queue.erase(queue.begin());
             if (instance)
                 return instance.get();
         }
@@ -58,5 +58,7 @@ public:
     }
 
 protected:
-    std::map<std::string, std::deque<engine::Ref<T>>> _pool;
+    // A few entries per key, taken from the front: a vector keeps its room, so a pool
+    // in steady use allocates nothing.
+    std::map<std::string, std::vector<engine::Ref<T>>, std::less<>> _pool;
 };

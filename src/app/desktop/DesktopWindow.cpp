@@ -152,7 +152,8 @@ public:
             }
         }
         if (_massLabel.Seen())
-            std::printf("mass label: \"%s\" -> \"%s\"\n", _massLabel.First().c_str(), _massLabel.Last().c_str());
+            std::printf("mass label: \"%s\" -> \"%s\"\n", _massLabel.First().c_str(),
+                        _massLabel.Last().c_str());
         std::printf("windowed session: %.1f seconds in scene %s, data folder %s\n",
                     Seconds(Clock::now() - start), engine::SceneManager::GetActiveScene().name().c_str(),
                     engine::Application::persistentDataPath().c_str());
@@ -275,15 +276,6 @@ private:
 };
 
 } // namespace
-
-bool DisplayAvailable() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
 
 int RunDesktop(const CommandLine& cl) {
     try {

@@ -133,10 +133,15 @@ void InputState::NextFrame() {
 
     // Events for a finger or button that already changed this frame wait for the
     // next one, and so does everything after them for that device.
-    std::vector<int> changedFingers, changedButtons;
-    std::vector<int> heldFingers;
+    auto& changedFingers = _changedFingers;
+    auto& changedButtons = _changedButtons;
+    auto& heldFingers = _heldFingers;
+    auto& later = _later;
+    changedFingers.clear();
+    changedButtons.clear();
+    heldFingers.clear();
+    later.clear();
     bool mouseHeldBack = false;
-    std::vector<Pending> later;
     for (const Pending& e : _pending) {
         bool isMouse = e.kind == Kind::MouseMove || e.kind == Kind::MouseDown || e.kind == Kind::MouseUp;
         bool blocked = isMouse ? mouseHeldBack : Contains(heldFingers, e.id);
@@ -148,7 +153,7 @@ void InputState::NextFrame() {
                 heldFingers.push_back(e.id);
         }
     }
-    _pending = std::move(later);
+    std::swap(_pending, later);
 
     _frameHeld = _mouseHeld;
     _frameDown = _mouseDown;

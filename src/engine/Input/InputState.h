@@ -57,6 +57,9 @@ private:
     bool Apply(const Pending& e, std::vector<int>& changedFingers, std::vector<int>& changedButtons);
 
     std::vector<Pending> _pending;
+    // NextFrame's working lists, kept so that a frame with input allocates nothing.
+    std::vector<Pending> _later;
+    std::vector<int> _changedFingers, _changedButtons, _heldFingers;
     std::vector<Touch> _touches;
     std::array<bool, kMouseButtons> _mouseHeld{};
     std::array<bool, kMouseButtons> _mouseDown{};

@@ -34,9 +34,11 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
 
 void TweenManager::Update() {
     const FrameClock& clock = Engine::Instance().Clock();
-    // A snapshot: tweens made by callbacks start on the next frame.
-    const auto snapshot = _tweens;
-    for (const auto& tween : snapshot) {
+    // Tweens made by callbacks are appended and start on the next frame; none leaves
+    // the list before the sweep below, so the pointers stay good.
+    const std::size_t count = _tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        detail::TweenCore* tween = _tweens[i].get();
         if (!tween->active || tween->parent)
             continue;
         try {
@@ -64,8 +66,11 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     if (!target)
         return 0;
     int count = 0;
-    for (const auto& tween : std::vector(_tweens))
-        if (tween->active && !tween->parent && tween->target == target && !tween->IsTargetDead()) {
+    // Kills with completion run callbacks that may add tweens: those are left alone.
+    const std::size_t existing = _tweens.size();
+    for (std::size_t i = 0; i < existing; ++i)
+        if (detail::TweenCore* tween = _tweens[i].get();
+            tween->active && !tween->parent && tween->target == target && !tween->IsTargetDead()) {
             tween->Kill(complete);
             ++count;
         }
@@ -79,8 +84,9 @@ bool TweenManager::IsTweening(const Object* target) const {
 }
 
 void TweenManager::KillAll(bool complete) {
-    for (const auto& tween : std::vector(_tweens))
-        if (!tween->parent)
+    const std::size_t existing = _tweens.size();
+    for (std::size_t i = 0; i < existing; ++i)
+        if (detail::TweenCore* tween = _tweens[i].get(); !tween->parent)
             tween->Kill(complete);
 }
 

@@ -8,8 +8,9 @@ namespace {
 template <class F> void ForEachGroup(const GameObject* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled())
+        for (const auto& c : t->gameObject()->components()) {
+            auto* g = IsLiveComponent(c.get()) ? detail::ComponentCast<CanvasGroup>(c.get()) : nullptr;
+            if (!g || !g->enabled())
                 continue;
             f(*g);
             stop = stop || g->ignoreParentGroups();

@@ -188,11 +188,18 @@ void EventSystem::Move() {
 }
 
 void EventSystem::Release(Vector2 position) {
+    GameObject* press = _pointer.pointerPress.get();
+    const bool mayClick = press && _pointer.eligibleForClick;
+    // Where the pointer is let go matters only to a press that may click and to a drag
+    // (their handlers see it); a release after a press on nothing asks nothing.
+    if (!mayClick && !_pointer.dragging) {
+        Reset();
+        return;
+    }
     GameObject* hit = RaycastAt(position);
     _pointer.pointerCurrentRaycast = hit;
     GameObject* click = FindHandler<IPointerClickHandler>(hit);
-    GameObject* press = _pointer.pointerPress.get();
-    if (press && _pointer.eligibleForClick && press == click)
+    if (mayClick && press == click)
         Execute<IPointerClickHandler>(click, [this](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
     if (_pointer.dragging)
         Execute<IEndDragHandler>(_pointer.pointerDrag.get(),

@@ -43,10 +43,13 @@ Rect RectTransform::rect() const {
     Canvas* own = gameObject()->GetComponent<Canvas>();
     if (own && own->isRootCanvas() && own->renderMode() != RenderMode::WorldSpace) {
         size = own->CanvasSize();
-    } else {
-        Rect p = ParentRect();
-        size = Mul(p.size(), _anchorMax - _anchorMin) + _sizeDelta;
+        return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     }
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& p) const {
+    const Vector2 size = Mul(p.size(), _anchorMax - _anchorMin) + _sizeDelta;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
@@ -142,16 +145,25 @@ void RectTransform::Stretch() {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     if (Canvas* c = canvas())
         c->rootCanvas()->Refresh();
-    Rect r = rect();
+    return CornersOf(rect());
+}
+
+std::array<Vector3, 4> RectTransform::CornersOf(const Rect& r) const {
     return {TransformPoint(Vector3(r.x, r.y, 0)), TransformPoint(Vector3(r.x, r.y + r.height, 0)),
             TransformPoint(Vector3(r.x + r.width, r.y + r.height, 0)),
             TransformPoint(Vector3(r.x + r.width, r.y, 0))};
 }
 
 Rect RectTransform::GetScreenRect() const {
-    auto corners = GetWorldCorners();
     Canvas* c = canvas();
     Canvas* root = c ? c->rootCanvas() : nullptr;
+    if (root)
+        root->Refresh();
+    return ScreenRectOf(rect(), root);
+}
+
+Rect RectTransform::ScreenRectOf(const Rect& local, Canvas* root) const {
+    auto corners = CornersOf(local);
     if (root && root->renderMode() == RenderMode::WorldSpace) {
         Camera* cam = root->worldCamera() ? root->worldCamera() : Camera::main();
         if (!cam)

@@ -42,14 +42,20 @@ public:
 
     // In local space, around the pivot.
     Rect rect() const;
+    // rect() for a rectangle under a parent whose rectangle is known (not a root canvas):
+    // a walk down a tree asks no parent twice.
+    Rect RectIn(const Rect& parentRect) const;
     // Lower left, upper left, upper right, lower right; world space.
     std::array<Vector3, 4> GetWorldCorners() const;
     // Where it shows on the screen, in pixels (bounds of the corners).
     Rect GetScreenRect() const;
+    // GetScreenRect() from this rectangle's rect() and its root canvas, already refreshed.
+    Rect ScreenRectOf(const Rect& local, Canvas* rootCanvas) const;
     // The canvas this rectangle is drawn by (the nearest one above, itself included).
     Canvas* canvas() const;
 
 private:
+    std::array<Vector3, 4> CornersOf(const Rect& r) const;
     friend class Canvas;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;

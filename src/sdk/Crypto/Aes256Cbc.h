@@ -5,7 +5,7 @@
 
 namespace sdk {
 
-// AES with a 256-bit key in CBC mode with PKCS#7 padding, through OpenSSL.
+// AES with a 256-bit key in CBC mode with PKCS#7 padding, on OpenSSL's block cipher.
 // Errors never carry key or plain-text bytes.
 class Aes256Cbc {
 public:

@@ -15,9 +15,30 @@ namespace sdk {
 namespace {
 constexpr const char* Service = "LocalNotifications";
 
+struct NotificationsState;
+void WriteFile(const NotificationsState& s);
+
+// Changes made inside a frame are written once, when the frame ends: the game
+// schedules its notifications in a batch.
 struct NotificationsState {
+    NotificationsState() {
+        engine::Engine::Instance().AddPhaseHook(engine::FramePhase::Draw, [this] { Flush(); });
+    }
+    ~NotificationsState() { Flush(); }
+    void Flush() noexcept {
+        if (!unsaved)
+            return;
+        unsaved = false;
+        try {
+            WriteFile(*this);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("[LocalNotifications] ") + LocalNotifications::FileName +
+                               " could not be written: " + e.what());
+        }
+    }
     LocalNotificationsScript script;
     bool loaded = false;
+    bool unsaved = false;
     std::vector<NotificationChannel> channels;
     std::map<int, ScheduledNotification> scheduled;
 };
@@ -124,7 +145,7 @@ ScheduledNotification NotificationFromJson(const engine::Json& j) {
     return n;
 }
 
-void Save(const NotificationsState& s) {
+void WriteFile(const NotificationsState& s) {
     engine::OrderedJson j = {{"channels", engine::OrderedJson::array()},
                              {"notifications", engine::OrderedJson::array()}};
     for (const auto& c : s.channels)
@@ -140,6 +161,12 @@ void KeepAside(const std::string& why) {
     engine::Log::Warning(
         std::string("[LocalNotifications] ") + LocalNotifications::FileName + " is damaged (" + why + "); " +
         (aside.empty() ? "it could not be kept aside" : "kept it as " + aside) + ", starting empty");
+}
+
+void Save(NotificationsState& s) {
+    s.unsaved = true;
+    if (!engine::Engine::Instance().InTick())
+        s.Flush();
 }
 
 void Load(NotificationsState& s) {

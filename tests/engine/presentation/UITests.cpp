@@ -18,6 +18,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
+#include "engine/UI/Raycast.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
@@ -151,6 +152,14 @@ TEST_F(UITest, APressReleasedElsewhereIsNoClick) {
     pointer.Release(At(200, 0));
     host.Step();
     EXPECT_TRUE(clicks.empty());
+    // Pressed on nothing, let go over a button: no click either, and the next tap clicks.
+    pointer.Press(At(0, 300));
+    host.Step();
+    pointer.Release(At(200, 0));
+    host.Step();
+    EXPECT_TRUE(clicks.empty());
+    pointer.Tap(At(200, 0));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
 }
 
 TEST_F(UITest, ClickListenersRunInOrderAndAThrowingOneIsLogged) {
@@ -383,3 +392,76 @@ TEST_F(UITest, FillAndAnchorTweensReachTheirEnds) {
 }
 
 } // namespace
+
+// The pointer's target is the topmost graphic under it in draw order: canvases by
+// sort order, then hierarchy; inside one, children over parents and later siblings
+// over earlier ones. Found by walking the tree in place; RaycastAll lists them all.
+TEST_F(UITest, TheTopmostGraphicIsTheFirstOfAllThePointerLandsOn) {
+    auto makeCanvas = [&](const std::string& name, int order, Transform* parent = nullptr) {
+        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+        go->AddComponent<Canvas>()->SetSortingOrder(order);
+        return static_cast<RectTransform*>(go->transform());
+    };
+    auto image = [&](const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+        return MakeRect(name, parent, position, size)->gameObject()->AddComponent<Image>();
+    };
+    image("base", root, {0, 0}, {800, 800});
+    Image* child =
+        image("child", image("parent", root, {0, 0}, {400, 400})->transform(), {100, 0}, {200, 200});
+    image("later", root, {-200, 0}, {200, 200});
+    RectTransform* high = makeCanvas("high", 5);
+    image("high-left", high, {-300, 300}, {200, 200});
+    RectTransform* sameOrderLater = makeCanvas("same-order-later", 5);
+    image("same-order", sameOrderLater, {-300, 250}, {200, 200});
+    RectTransform* low = makeCanvas("low", -1);
+    image("under-everything", low, {300, -300}, {300, 300});
+    image("only-low", low, {0, -700}, {100, 100});
+    Image* hidden = image("hidden", high, {300, -300}, {200, 200});
+    hidden->gameObject()->SetActive(false);
+    Image* passThrough = image("pass-through", high, {300, 300}, {200, 200});
+    passThrough->SetRaycastTarget(false);
+    Image* grouped = image("grouped", high, {0, 300}, {150, 150});
+    grouped->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    Image* disabled = image("disabled", high, {0, -300}, {150, 150});
+    disabled->SetEnabled(false);
+    // A canvas under another canvas draws with its root.
+    image("nested", makeCanvas("nested-canvas", 100, root), {-100, -100}, {50, 50});
+
+    auto topName = [](Vector2 p) {
+        GameObject* hit = UIRaycast::RaycastTop(p);
+        return hit ? hit->name() : std::string("none");
+    };
+    const std::pair<Vector2, std::string> expected[] = {
+        {At(100, 0), "child"},         {At(-150, 0), "later"},       {At(0, 150), "parent"},
+        {At(-300, 300), "same-order"}, {At(-300, 360), "high-left"}, {At(300, -300), "base"},
+        {At(300, 300), "base"},        {At(0, 300), "base"},         {At(0, -300), "base"},
+        {At(0, -700), "only-low"},     {At(-100, -100), "nested"},   {At(900, 900), "none"},
+    };
+    for (const auto& [point, name] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(topName(point), name);
+        auto all = UIRaycast::RaycastAll(point);
+        EXPECT_EQ(all.empty() ? std::string("none") : all.front()->gameObject()->name(), name);
+    }
+    (void)child;
+}
+
+TEST_F(UITest, ManyCanvasesStackByTheirSortOrder) {
+    // More root canvases than the raycast sorts on the stack; the orders are shuffled.
+    for (int i = 0; i < 40; ++i) {
+        const int order = (i * 17) % 40;
+        GameObject* go = GameObject::CreateWith<RectTransform>("canvas " + std::to_string(order));
+        go->AddComponent<Canvas>()->SetSortingOrder(order);
+        MakeRect("image " + std::to_string(order), go->transform(), {order * 10.0f, 0}, {100, 100})
+            ->gameObject()
+            ->AddComponent<Image>();
+    }
+    for (Vector2 p : {At(0, 0), At(45, 0), At(200, 0), At(395, 0), At(-300, 0)}) {
+        auto all = UIRaycast::RaycastAll(p);
+        GameObject* top = UIRaycast::RaycastTop(p);
+        ASSERT_EQ(top == nullptr, all.empty());
+        if (top) {
+            EXPECT_EQ(top, all.front()->gameObject());
+        }
+    }
+}

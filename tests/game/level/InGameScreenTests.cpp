@@ -4,11 +4,13 @@
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/Modules/PlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
+#include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
 #include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
 #include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -172,4 +174,43 @@ TEST_F(RewardedSaleTest, NoOffersMeansNoButtonAndAPlainMultiplier) {
     for (const auto& line : log.Lines())
         warnings += line.text.find("rewarded sale has no offers") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+// A tap circle shows for one second and a mass label until it has faded; then each
+// waits hidden to be shown again, so steady play makes no new ones.
+TEST_F(LevelTest, TapCirclesAndMassLabelsAreShownAgainRatherThanMadeAnew) {
+    engine::TestPointer finger(game.host());
+    auto* bounds = Screen()->massIncomeItemsBounds.get();
+    const int screenChildren = Screen()->transform()->childCount();
+    auto shown = [](engine::Transform* parent, int from) {
+        int count = 0;
+        for (int i = from; i < parent->childCount(); ++i)
+            count += parent->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return count;
+    };
+    finger.Tap(FreeSpot());
+    ASSERT_EQ(Screen()->transform()->childCount(), screenChildren + 1);
+    engine::Transform* circle = Screen()->transform()->GetChild(screenChildren);
+    EXPECT_TRUE(circle->gameObject()->activeSelf());
+    game.host().AdvanceSeconds(0.9);
+    EXPECT_TRUE(circle->gameObject()->activeSelf());
+    game.host().AdvanceSeconds(0.2);
+    EXPECT_FALSE(circle->gameObject()->activeSelf()); // gone after its second
+
+    for (int i = 0; i < 8; ++i) {
+        finger.Tap(FreeSpot());
+        game.host().AdvanceSeconds(3);
+    }
+    EXPECT_EQ(Screen()->transform()->childCount(), screenChildren + 1); // the same circle each time
+    EXPECT_EQ(shown(Screen()->transform(), screenChildren), 0);
+    EXPECT_LE(bounds->childCount(), 3); // nine lifts and more, a few labels
+    // A label shown again is the last child, with its text and full alpha, as a new one would be.
+    Level()->LocalPlayer()->Lift(false);
+    game.host().Step(3);
+    engine::Transform* label = bounds->GetChild(bounds->childCount() - 1);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    auto* item = label->GetComponent<MassIncomeItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_FLOAT_EQ(item->canvasGroup->alpha(), 1.0f);
+    EXPECT_FALSE(item->massAmountText->text().empty());
 }

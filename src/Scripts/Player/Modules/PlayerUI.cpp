@@ -53,7 +53,7 @@ void PlayerUI::UpdateUI() {
     auto* height = playerController->Modules().Single<AbstractPlayerHeight>();
     if (!_playerCanvas || !height)
         return;
-    if (_playerCanvas->heightText)
+    if (_playerCanvas->heightText && _shownHeight.Changes(height->CurrentHeight()))
         _playerCanvas->heightText->SetText(TextHelper::FormatHeight(height->CurrentHeight()));
     if (engine::Transform* marker = _playerCanvas->highScoreObj.get()) {
         marker->gameObject()->SetActive(!height->IsCurrentlyHighestHeight());

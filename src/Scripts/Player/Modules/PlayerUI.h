@@ -1,4 +1,5 @@
 #pragma once
+#include "Scripts/Helpers/ShownNumber.h"
 #include "Scripts/Player/Modules/PlayerModule.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -24,4 +25,5 @@ private:
     bool _phraseShown = false;
     bool _stopPhraseShowing = false;
     engine::ScopedConnection _heightChanged;
+    ShownNumber _shownHeight;
 };

@@ -64,7 +64,14 @@ bool RemoteConfigManager::IsRemoteInitialized() const {
 bool RemoteConfigManager::UseABSource(const std::string& id) {
     if (!_abTestingImplementation || !_abTestingImplementation->IsInitialized())
         return false;
-    return _boolValueImplementation->TryGetValue(id + ABSuffix, false);
+    return _boolValueImplementation->TryGetValue(ABKey(id), false);
+}
+
+const std::string& RemoteConfigManager::ABKey(const std::string& id) {
+    auto it = _abKeys.find(id);
+    if (it == _abKeys.end())
+        it = _abKeys.emplace(id, id + ABSuffix).first;
+    return it->second;
 }
 
 void RemoteConfigManager::SetAbTestingId(ObservableData*) {

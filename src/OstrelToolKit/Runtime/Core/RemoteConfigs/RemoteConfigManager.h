@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -42,6 +43,7 @@ public:
 
 private:
     bool UseABSource(const std::string& id);
+    const std::string& ABKey(const std::string& id);
     template <class T> T Read(bool ab, const std::string& id, const T& defaultValue);
 
     std::shared_ptr<IRemoteConfig> _implementation;
@@ -54,6 +56,8 @@ private:
     RemoteValueGetter<float> _floatValueImplementationForABTesting;
     RemoteValueGetter<std::string> _stringValueImplementationForABTesting;
     RemoteValueGetter<bool> _boolValueImplementationForABTesting;
+    // "<key>_IsAB" per key asked for: switches are read every frame, the values never kept.
+    std::map<std::string, std::string, std::less<>> _abKeys;
 };
 
 template <class T> T RemoteConfigManager::TryGetValue(const std::string& id, const T& defaultValue) {

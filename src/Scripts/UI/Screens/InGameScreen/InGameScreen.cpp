@@ -25,6 +25,7 @@
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameItemsPool.h"
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
 #include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
@@ -134,8 +135,11 @@ std::string InGameScreen::FormatMass(float mass) {
 }
 
 void InGameScreen::UpdateMassText() {
-    if (massText && currencyService)
-        massText->SetText(FormatMass(currencyService->GetCurrencyAmount(CurrencyID::Mass)));
+    if (!massText || !currencyService)
+        return;
+    const float mass = currencyService->GetCurrencyAmount(CurrencyID::Mass);
+    if (_shownMass.Changes(mass))
+        massText->SetText(FormatMass(mass));
 }
 
 void InGameScreen::UpdateNotif() {
@@ -237,12 +241,18 @@ void InGameScreen::SpawnTapEffect() {
         pointer = {touch.x, touch.y, 0};
     }
     const engine::Vector2 position = ConvertHelper::ViewportToRectPos(camera->ScreenToViewportPoint(pointer));
-    engine::GameObject* spawned = engine::Instantiate(*effect, transform());
+    InGameItemsPool* pool = ItemsPool();
+    engine::RectTransform* spawned = pool->Take(*effect, transform());
     if (!spawned)
         return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(spawned->transform()))
-        rect->SetAnchoredPosition(position);
-    engine::Object::Destroy(spawned, 1.0f);
+    spawned->SetAnchoredPosition(position);
+    pool->ReturnAfter(effect->name(), spawned, 1.0f);
+}
+
+InGameItemsPool* InGameScreen::ItemsPool() {
+    if (!_itemsPool)
+        _itemsPool = gameObject()->AddComponent<InGameItemsPool>();
+    return _itemsPool.get();
 }
 
 void InGameScreen::SpawnMassIncomeItem() {
@@ -258,9 +268,12 @@ void InGameScreen::SpawnMassIncomeItem() {
     const engine::Vector2 size = bounds->rect().size();
     const float x = engine::Random::Range(-size.x, size.x);
     const float y = engine::Random::Range(-size.y, size.y);
-    auto* item = engine::Instantiate<MassIncomeItem>(*prefab, bounds);
+    InGameItemsPool* pool = ItemsPool();
+    engine::RectTransform* spawned = pool->Take(*prefab, bounds);
+    auto* item = spawned ? spawned->GetComponent<MassIncomeItem>() : nullptr;
     if (!item)
         return;
+    item->ReturnTo(pool, prefab->name());
     if (engine::RectTransform* rect = item->rectTransform())
         rect->SetAnchoredPosition({x * 0.5f, y * 0.5f});
     item->Init(mass);

@@ -4,6 +4,7 @@
 
 #include "Scripts/Data/Enums/BoosterType.h"
 #include "Scripts/Data/Enums/CurrencyID.h"
+#include "Scripts/Helpers/ShownNumber.h"
 #include "Scripts/UI/Screens/UIScreenAnimated.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -17,6 +18,7 @@ class Text;
 class Transform;
 } // namespace engine
 class BoosterItem;
+class InGameItemsPool;
 class CurrencyService;
 class LevelManager;
 class RewardedResetHeight;
@@ -82,6 +84,8 @@ private:
     bool IsTapThisFrame() const;
     void SpawnTapEffect();
     void SpawnMassIncomeItem();
+    // Made with the first label or tap circle; goes with the screen.
+    InGameItemsPool* ItemsPool();
     void UpdateMassText();
     void OnSportObjectChanged();
     void OnPlainSale();
@@ -103,4 +107,6 @@ private:
     engine::Connection _upgraded;
     engine::Connection _heightAdded;
     engine::Connection _oneTimeHeightAdded;
+    ShownNumber _shownMass;
+    engine::Ref<InGameItemsPool> _itemsPool;
 };

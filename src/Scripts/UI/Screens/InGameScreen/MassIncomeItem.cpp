@@ -1,6 +1,7 @@
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
 
 #include "Modules/Utils/FloatToUiExtension.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameItemsPool.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Tweens/TransformTweens.h"
@@ -16,8 +17,16 @@ engine::RectTransform* MassIncomeItem::rectTransform() const {
 void MassIncomeItem::Init(float massAmount) {
     if (massAmountText)
         massAmountText->SetText(ToUiFormat(massAmount));
-    canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+    if (canvasGroup)
+        canvasGroup->SetAlpha(1); // shown again from the pool
+    else
+        canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
     StartCoroutine(Animate());
+}
+
+void MassIncomeItem::ReturnTo(InGameItemsPool* pool, std::string key) {
+    _pool = pool;
+    _poolKey = std::move(key);
 }
 
 engine::Routine MassIncomeItem::Animate() {
@@ -31,5 +40,8 @@ engine::Routine MassIncomeItem::Animate() {
             rect, rect->anchoredPosition().y + engine::Random::Range(20.0f, 40.0f), 0.2f);
     co_await fade.WaitForCompletion();
     co_await rise.WaitForCompletion();
-    engine::Object::Destroy(gameObject());
+    if (InGameItemsPool* pool = _pool.get())
+        pool->Return(_poolKey, rectTransform());
+    else
+        engine::Object::Destroy(gameObject());
 }
