@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PoolAllocator.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -60,15 +61,15 @@ void Component::LateUpdate() {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    auto state = std::make_shared<Coroutine::State>();
+    auto state = std::allocate_shared<Coroutine::State>(PoolAllocator<Coroutine::State>{});
     state->routine = std::move(routine);
     if (state->routine.IsDone())
         return Coroutine(state); // finished inside the call; nothing to keep
     auto& p = state->routine._h.promise();
     p.ownerAlive = AliveToken();
-    p.stopped = state->stopped;
+    p.stopped = &state->stopped;
     if (!isActiveAndEnabled() && !(_gameObject && _gameObject->activeInHierarchy())) {
-        *state->stopped = true; // an inactive object runs no routines
+        state->stopped = true; // an inactive object runs no routines
         Engine::Instance().NoteRoutineEnded();
     }
     _routines.push_back(state);
@@ -79,7 +80,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
 
 void Component::StopCoroutine(const Coroutine& coroutine) {
     if (auto s = coroutine._state.lock()) {
-        *s->stopped = true;
+        s->stopped = true;
         if (Engine::Exists())
             Engine::Instance().NoteRoutineEnded();
     }
@@ -87,7 +88,7 @@ void Component::StopCoroutine(const Coroutine& coroutine) {
 
 void Component::StopAllCoroutines() {
     for (auto& s : _routines)
-        *s->stopped = true;
+        s->stopped = true;
     if (!_routines.empty() && Engine::Exists())
         Engine::Instance().NoteRoutineEnded();
 }
@@ -95,7 +96,7 @@ void Component::StopAllCoroutines() {
 void Component::ReleaseStoppedRoutines() {
     // Frames are freed here, at the end of the frame, never while one is running.
     std::erase_if(_routines, [](const std::shared_ptr<Coroutine::State>& s) {
-        return *s->stopped || s->routine.IsDone();
+        return s->stopped || s->routine.IsDone();
     });
 }
 

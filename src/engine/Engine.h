@@ -65,6 +65,7 @@ public:
     bool SimulatedClock() const { return _config.simulatedClock; }
 
     Scheduler& GetScheduler() { return _scheduler; }
+    FramePool& Frames() { return _frames; }
     ApplicationState& App() { return _app; }
     PlayerPrefsStore& Prefs() { return *_prefs; }
     ResourceStore& Assets() { return *_resources; }
@@ -166,6 +167,8 @@ private:
     void BuildScene(const std::string& name);
     void ForEachComponent(const std::function<void(Component*)>& f);
 
+    // First member, gone last: frames freed while the rest goes are kept until then.
+    FramePool _frames;
     EngineConfig _config;
     FrameClock _clock;
     Scheduler _scheduler;

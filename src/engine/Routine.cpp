@@ -67,7 +67,7 @@ Routine::Awaiter::~Awaiter() {
 
 bool Coroutine::IsRunning() const {
     auto s = _state.lock();
-    return s && !*s->stopped && !s->routine.IsDone();
+    return s && !s->stopped && !s->routine.IsDone();
 }
 
 PollAwaiter WaitForSeconds(float seconds) {

@@ -20,7 +20,7 @@ public:
         std::coroutine_handle<> continuation;
         detail::PromiseBase* parent = nullptr;
         std::shared_ptr<const bool> ownerAlive;
-        std::shared_ptr<const bool> stopped;
+        const bool* stopped = nullptr; // in the handle's state, which owns this frame
         std::exception_ptr error;
         bool done = false;
 
@@ -72,9 +72,10 @@ public:
 
 private:
     friend class Component;
+    // One block: the stop flag lives beside the routine whose frame reads it.
     struct State {
+        bool stopped = false;
         Routine routine;
-        std::shared_ptr<bool> stopped = std::make_shared<bool>(false);
     };
     explicit Coroutine(std::shared_ptr<State> s) : _state(std::move(s)) {}
     std::weak_ptr<State> _state;

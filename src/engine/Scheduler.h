@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/PoolAllocator.h"
+
 namespace engine {
 
 namespace detail {
@@ -14,6 +16,9 @@ namespace detail {
 struct PromiseBase {
     virtual ~PromiseBase() = default;
     virtual bool CanResume() const { return true; }
+    // Frames of routines and tasks come from the engine's pool: starting one allocates nothing.
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 };
 
 template <class P> PromiseBase* PromiseOf(std::coroutine_handle<P> h) {
@@ -90,11 +95,12 @@ class Completion {
             detail::PromiseBase* promise;
             bool cancelled = false;
         };
-        std::vector<std::shared_ptr<Waiter>> waiters;
+        // Every tween has one, and a wait on it makes a waiter: both from the engine's pool.
+        std::vector<std::shared_ptr<Waiter>, PoolAllocator<std::shared_ptr<Waiter>>> waiters;
     };
 
 public:
-    Completion() : _state(std::make_shared<State>()) {}
+    Completion() : _state(std::allocate_shared<State>(PoolAllocator<State>{})) {}
     bool IsDone() const { return _state->done; }
     void Complete();
 
@@ -105,7 +111,8 @@ public:
         ~Awaiter();
         bool await_ready() const { return _state->done; }
         template <class P> void await_suspend(std::coroutine_handle<P> h) {
-            _waiter = std::make_shared<State::Waiter>(State::Waiter{h, detail::PromiseOf(h)});
+            _waiter = std::allocate_shared<State::Waiter>(PoolAllocator<State::Waiter>{},
+                                                          State::Waiter{h, detail::PromiseOf(h)});
             _state->waiters.push_back(_waiter);
         }
         void await_resume() const {}

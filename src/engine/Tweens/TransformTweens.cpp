@@ -42,6 +42,43 @@ float PunchCurve(float t, int halfSwings, float elasticity) {
 int Swings(int vibrato, float duration) {
     return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
 }
+
+// A shake keeps its path in the tween itself: its callbacks hold only a pointer, no heap block.
+struct ShakeCore : detail::TweenerCore<Vector3> {
+    int segments = 2;
+    Vector3 strength;
+    float randomness = 0;
+    bool fadeOut = true;
+    bool snapping = false;
+    std::vector<Vector3, PoolAllocator<Vector3>> points;
+
+    // Drawn when the shake starts: offsets that swing to and fro, shrinking when
+    // fading out, back to zero at the end.
+    void DrawPath() {
+        points.clear();
+        points.reserve(static_cast<std::size_t>(segments) + 1);
+        points.push_back(Vector3());
+        float angle = Random::Range(0.0f, 360.0f);
+        for (int i = 1; i < segments; ++i) {
+            float size = fadeOut ? 1.0f - static_cast<float>(i - 1) / static_cast<float>(segments) : 1.0f;
+            float rad = angle * Mathf::Deg2Rad;
+            points.push_back(Vector3(std::cos(rad) * strength.x * size, std::sin(rad) * strength.y * size, 0));
+            angle += 180.0f + Random::Range(-randomness, randomness);
+        }
+        points.push_back(Vector3());
+    }
+
+    Vector3 At(const Vector3& start, float time) const {
+        if (points.size() < 2)
+            return start;
+        float along = Mathf::Clamp01(time) * static_cast<float>(points.size() - 1);
+        auto i = std::min(static_cast<std::size_t>(along), points.size() - 2);
+        Vector3 v = start + Vector3::LerpUnclamped(points[i], points[i + 1], along - static_cast<float>(i));
+        if (snapping)
+            v = Vector3(std::round(v.x), std::round(v.y), std::round(v.z));
+        return v;
+    }
+};
 } // namespace
 
 Tween DOMove(Transform* t, Vector3 end, float duration) {
@@ -175,37 +212,18 @@ Tween DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrat
                       bool snapping, bool fadeOut) {
     if (!t)
         return {};
-    auto core = detail::NewTweener<Vector3>([t] { return t->localPosition(); },
-                                            [t](const Vector3& v) { t->SetLocalPosition(v); }, Vector3(),
-                                            duration, t);
-    auto points = std::make_shared<std::vector<Vector3>>();
-    const int segments = Swings(vibrato, duration);
-    randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
+    auto core = detail::NewTweener<Vector3, ShakeCore>([t] { return t->localPosition(); },
+                                                       [t](const Vector3& v) { t->SetLocalPosition(v); },
+                                                       Vector3(), duration, t);
+    core->segments = Swings(vibrato, duration);
+    core->strength = strength;
+    core->randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
+    core->fadeOut = fadeOut;
+    core->snapping = snapping;
     core->ease = Ease::Linear;
-    // The path is drawn when the shake starts: offsets that swing to and fro,
-    // shrinking when fading out, back to zero at the end.
-    core->onStartup = [points, segments, strength, randomness, fadeOut](detail::TweenerCore<Vector3>&) {
-        points->assign(1, Vector3());
-        float angle = Random::Range(0.0f, 360.0f);
-        for (int i = 1; i < segments; ++i) {
-            float size = fadeOut ? 1.0f - static_cast<float>(i - 1) / static_cast<float>(segments) : 1.0f;
-            float rad = angle * Mathf::Deg2Rad;
-            points->push_back(
-                Vector3(std::cos(rad) * strength.x * size, std::sin(rad) * strength.y * size, 0));
-            angle += 180.0f + Random::Range(-randomness, randomness);
-        }
-        points->push_back(Vector3());
-    };
-    core->evaluate = [points, snapping](const Vector3& start, const Vector3&, float time) {
-        const auto& p = *points;
-        if (p.size() < 2)
-            return start;
-        float along = Mathf::Clamp01(time) * static_cast<float>(p.size() - 1);
-        auto i = std::min(static_cast<std::size_t>(along), p.size() - 2);
-        Vector3 v = start + Vector3::LerpUnclamped(p[i], p[i + 1], along - static_cast<float>(i));
-        if (snapping)
-            v = Vector3(std::round(v.x), std::round(v.y), std::round(v.z));
-        return v;
+    core->onStartup = [](detail::TweenerCore<Vector3>& c) { static_cast<ShakeCore&>(c).DrawPath(); };
+    core->evaluate = [shake = core.get()](const Vector3& start, const Vector3&, float time) {
+        return shake->At(start, time);
     };
     return Tween(core);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/PoolAllocator.h"
 #include "engine/Scheduler.h"
 #include "engine/Tweens/Ease.h"
 
@@ -82,7 +83,8 @@ public:
     using Evaluator = std::function<T(const T& start, const T& end, float easedTime)>;
 
     std::function<T()> getter;
-    std::function<void(const T&)> setter;
+    // By value, as the shortcuts take it: a setter handed in is moved, never wrapped.
+    std::function<void(T)> setter;
     T start{};
     T end{};
     bool isFrom = false;
@@ -139,10 +141,11 @@ private:
 void RegisterTween(std::shared_ptr<TweenCore> tween);
 
 // A tween of `T` made and registered; the caller may still adjust it this frame.
-template <class T>
-std::shared_ptr<TweenerCore<T>> NewTweener(std::function<T()> getter, std::function<void(const T&)> setter,
-                                           const T& end, float duration, const Object* target) {
-    auto core = std::make_shared<TweenerCore<T>>();
+// `Core` may be a TweenerCore<T> that keeps more state of its own (a shake's path).
+template <class T, class Core = TweenerCore<T>>
+std::shared_ptr<Core> NewTweener(std::function<T()> getter, std::function<void(T)> setter, const T& end,
+                                 float duration, const Object* target) {
+    auto core = std::allocate_shared<Core>(PoolAllocator<Core>{});
     core->getter = std::move(getter);
     core->setter = std::move(setter);
     core->end = end;

@@ -6,8 +6,7 @@
 namespace engine::Tweens {
 namespace {
 template <class T, class G, class S> Tween Make(G getter, S setter, const T& end, float duration) {
-    auto core = detail::NewTweener<T>(
-        std::move(getter), [set = std::move(setter)](const T& v) { set(v); }, end, duration, nullptr);
+    auto core = detail::NewTweener<T>(std::move(getter), std::move(setter), end, duration, nullptr);
     return Tween(core);
 }
 } // namespace
@@ -29,7 +28,7 @@ Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color
 }
 
 Sequence NewSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = std::allocate_shared<detail::SequenceCore>(PoolAllocator<detail::SequenceCore>{});
     detail::RegisterTween(core);
     return Sequence(core);
 }
