@@ -66,10 +66,9 @@ void SportObjectItem::OnBendArm(float duration) {
     engine::Tweens::Kill(fill);
     engine::Tweens::DOFillAmount(fill, 1, duration)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([ref = engine::Ref<engine::Image>(fill)] {
-            if (ref)
-                ref->SetFillAmount(0);
-        });
+        // The image is the tween's target: once it is gone the tween calls nothing back,
+        // so a bare pointer is enough (and fits the callback without a heap block).
+        .OnComplete([fill] { fill->SetFillAmount(0); });
 }
 
 bool SportObjectItem::HasEnoughMoney() const {
