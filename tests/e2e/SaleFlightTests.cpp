@@ -8,6 +8,7 @@
 #include "Scripts/Infrastructure/States/StoreState.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Rewards/FloatingReward.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
@@ -15,7 +16,9 @@
 #include "engine/DataFiles.h"
 #include "engine/FindObjects.h"
 #include "engine/Json.h"
+#include "engine/Transform.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
 namespace {
@@ -29,8 +32,13 @@ template <class T> T* OpenScreen(ScreenID id) {
     return screen;
 }
 
+RewardsService& Rewards() {
+    return *AllServices::Container().Single<RewardsService>();
+}
+
+// Icons shown or hidden, but not those kept idle for the next flight.
 std::size_t IconsInFlight() {
-    return engine::FindObjectsOfType<FloatingReward>(true).size();
+    return engine::FindObjectsOfType<FloatingReward>(true).size() - static_cast<std::size_t>(Rewards().IdleIcons());
 }
 
 // The money of the saved game on disk.
@@ -102,4 +110,31 @@ TEST_F(SaleFlightTest, PausingMidFlightSavesTheSaleAndTheFlightPaysNothingMore) 
     EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), Mass);
     EXPECT_EQ(moneyEvents, 1);
     EXPECT_EQ(screen->moneyText->text(), ToUiFormat(Mass));
+}
+
+TEST_F(SaleFlightTest, ASecondSaleFliesAndPaysAsTheFirst) {
+    const std::size_t firstIcons = IconsInFlight();
+    game.host().AdvanceSeconds(2);
+    ASSERT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), Mass);
+    ASSERT_EQ(moneyEvents, 1);
+    ASSERT_EQ(IconsInFlight(), 0u);
+    // The landed icons wait hidden for the next sale.
+    EXPECT_EQ(static_cast<std::size_t>(Rewards().IdleIcons()), firstIcons);
+
+    Currency().AddCurrency(CurrencyID::Mass, Mass);
+    screen->resetHeightButton->Press();
+    game.host().AdvanceSeconds(0.2);
+    EXPECT_EQ(IconsInFlight(), firstIcons);
+    std::size_t shown = 0;
+    for (auto* icon : engine::FindObjectsOfType<FloatingReward>())
+        if (icon->image && icon->image->enabled() && icon->transform()->localScale().x > 0)
+            ++shown;
+    EXPECT_EQ(shown, firstIcons / 2); // one of each pair only marks a start
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), Mass);
+
+    game.host().AdvanceSeconds(2);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 2 * Mass);
+    EXPECT_EQ(moneyEvents, 2);
+    EXPECT_EQ(IconsInFlight(), 0u);
+    EXPECT_EQ(screen->moneyText->text(), ToUiFormat(2 * Mass));
 }

@@ -50,7 +50,10 @@ protected:
                 content.packAmount = packAmount;
     }
 
-    int IconsAlive() { return static_cast<int>(engine::FindObjectsOfType<FloatingReward>(true).size()); }
+    // Icons shown or hidden, but not those kept idle for the next flight.
+    int IconsAlive() {
+        return static_cast<int>(engine::FindObjectsOfType<FloatingReward>(true).size()) - rewards->IdleIcons();
+    }
 
     // Steps frame by frame, noting each new label text.
     std::vector<std::string> FlyAndRecord(double seconds) {

@@ -1,6 +1,7 @@
 #include "Scripts/MyServices/Rewards/FloatingReward.h"
 
 #include "Scripts/Configs/RewardsConfig.h"
+#include "engine/Transform.h"
 #include "engine/UI/Image.h"
 
 void FloatingReward::Init(const RewardContent& content) {
@@ -11,4 +12,14 @@ void FloatingReward::Init(const RewardContent& content) {
 void FloatingReward::DisableVisual() {
     if (image)
         image->SetEnabled(false);
+}
+
+void FloatingReward::KeepLook() {
+    _baseScale = transform()->localScale();
+}
+
+void FloatingReward::ResetLook() {
+    transform()->SetLocalScale(_baseScale);
+    if (image)
+        image->SetEnabled(true);
 }

@@ -13,6 +13,7 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Rewards/FloatingReward.h"
+#include "Scripts/MyServices/Rewards/RewardIconPool.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "engine/GameObject.h"
@@ -108,20 +109,54 @@ void RewardsService::TakePendingRewards() {
             flight->GrantOnce();
 }
 
-FloatingReward* RewardsService::MakeIcon(const RewardContent* content) {
+const engine::Template* RewardsService::IconTemplate() const {
     if (!dataService || !dataService->TryGetMainGameConfig())
         return nullptr;
     const std::string& name = dataService->MainGameConfig().prefabsConfig.floatingReward;
     const engine::Template* prefab = engine::Resources::LoadTemplate(name);
-    if (!prefab) {
+    if (!prefab)
         engine::Log::Warning("There is no reward icon template " + name);
+    return prefab;
+}
+
+RewardIconPool* RewardsService::IconPool(engine::Transform* parent) {
+    if (!parent)
         return nullptr;
+    if (!_iconPool || _iconPool->gameObject() != parent->gameObject()) {
+        engine::GameObject* host = parent->gameObject();
+        RewardIconPool* pool = host->GetComponent<RewardIconPool>();
+        _iconPool = pool ? pool : host->AddComponent<RewardIconPool>();
     }
+    return _iconPool.get();
+}
+
+FloatingReward* RewardsService::MakeIcon(const RewardContent* content, bool pooled) {
+    const engine::Template* prefab = IconTemplate();
+    if (!prefab)
+        return nullptr;
     engine::Transform* parent = screensService ? screensService->UIVfxRoot() : nullptr;
-    auto* icon = engine::Instantiate<FloatingReward>(*prefab, parent);
+    RewardIconPool* pool = pooled ? IconPool(parent) : nullptr;
+    FloatingReward* icon = pool ? pool->Take(*prefab, parent) : engine::Instantiate<FloatingReward>(*prefab, parent);
     if (icon && content)
         icon->Init(*content);
     return icon;
+}
+
+void RewardsService::ReleaseIcon(FloatingReward* icon) {
+    if (!icon)
+        return;
+    const engine::Template* prefab = IconTemplate();
+    RewardIconPool* pool = _iconPool.get();
+    // Kept only under the pool's own root; anything else goes as before.
+    if (prefab && pool && icon->transform()->parent() == pool->transform())
+        pool->Return(prefab->name(), icon);
+    else
+        engine::Object::Destroy(icon->gameObject());
+}
+
+int RewardsService::IdleIcons() const {
+    const engine::Template* prefab = IconTemplate();
+    return prefab && _iconPool ? _iconPool->PooledCount(prefab->name()) : 0;
 }
 
 engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* text, float amount) {
@@ -146,11 +181,11 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
     const float per = flight->packsAmount > 0 ? amount / static_cast<float>(flight->packsAmount) : 0.0f;
     float delay = 0;
     for (int i = 0; i < flight->packsAmount; ++i) {
-        FloatingReward* visible = MakeIcon(content);
-        FloatingReward* start = MakeIcon(content);
+        FloatingReward* visible = MakeIcon(content, true);
+        FloatingReward* start = MakeIcon(content, true);
         if (!visible || !start) {
-            DestroyIcon(visible);
-            DestroyIcon(start);
+            ReleaseIcon(visible);
+            ReleaseIcon(start);
             flight->GrantOnce();
             break;
         }
@@ -166,19 +201,19 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
 
         engine::Ref<FloatingReward> visibleRef(visible);
         engine::Ref<FloatingReward> startRef(start);
-        auto whenDone = [flight, label, visibleRef, startRef, currAmount] {
+        auto whenDone = [this, flight, label, visibleRef, startRef, currAmount] {
             ++flight->animatedParts;
             // Granted early (on pause): the label already shows the wallet.
             if (label && !flight->granted)
                 label->SetText(ToUiFormat(currAmount));
             if (visibleRef) {
                 engine::Tweens::DOScale(visibleRef->transform(), 0.0f, 0.1f)
-                    .OnComplete([visibleRef, startRef] {
-                        DestroyIcon(visibleRef);
-                        DestroyIcon(startRef);
+                    .OnComplete([this, visibleRef, startRef] {
+                        ReleaseIcon(visibleRef.get());
+                        ReleaseIcon(startRef.get());
                     });
             } else {
-                DestroyIcon(startRef);
+                ReleaseIcon(startRef.get());
             }
             if (flight->animatedParts >= flight->packsAmount)
                 flight->GrantOnce();
@@ -232,7 +267,7 @@ engine::Routine RewardsService::FlyToTarget(float delay, engine::RectTransform* 
 void RewardsService::MoveTicketPart(RewardType type, engine::Text* text,
                                     engine::GameObject* /*ticketsCounter*/) {
     const RewardsConfig* config = rewardsConfig();
-    FloatingReward* icon = MakeIcon(config ? config->GetRewardContent(type) : nullptr);
+    FloatingReward* icon = MakeIcon(config ? config->GetRewardContent(type) : nullptr, false);
     if (!icon)
         return;
     engine::Transform* t = icon->transform();
@@ -253,7 +288,7 @@ engine::Routine RewardsService::MoveTickets(RewardType type, engine::Text* text,
     const RewardsConfig* config = rewardsConfig();
     const RewardContent* content = config ? config->GetRewardContent(type) : nullptr;
 
-    FloatingReward* first = MakeIcon(content);
+    FloatingReward* first = MakeIcon(content, false);
     if (!first)
         co_return;
     engine::Transform* firstTransform = first->transform();
@@ -270,7 +305,7 @@ engine::Routine RewardsService::MoveTickets(RewardType type, engine::Text* text,
 
     if (counter)
         counter->SetActive(false);
-    FloatingReward* second = MakeIcon(content);
+    FloatingReward* second = MakeIcon(content, false);
     if (!second)
         co_return;
     engine::Ref<FloatingReward> secondRef(second);

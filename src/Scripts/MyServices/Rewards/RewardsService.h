@@ -6,17 +6,20 @@
 #include "Scripts/Data/Enums/RewardType.h"
 #include "Scripts/Data/Reward.h"
 #include "Scripts/Infrastructure/Service.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class Template;
 class Text;
 class Transform;
 } // namespace engine
 class CurrencyService;
 class FloatingReward;
+class RewardIconPool;
 class ScreensService;
 class StaticDataService;
 struct RewardFlightState;
@@ -56,8 +59,15 @@ public:
     static constexpr int MaxPacks = 10;
     static constexpr float FlightDuration = 0.4f;
 
+    // Landed icons kept for the next flight.
+    int IdleIcons() const;
+
 private:
-    FloatingReward* MakeIcon(const RewardContent* content);
+    const engine::Template* IconTemplate() const;
+    RewardIconPool* IconPool(engine::Transform* parent);
+    // Pooled icons are handed back through ReleaseIcon; the others destroy themselves.
+    FloatingReward* MakeIcon(const RewardContent* content, bool pooled);
+    void ReleaseIcon(FloatingReward* icon);
     const RewardsConfig* rewardsConfig() const;
 
     CurrencyService* currencyService = nullptr;
@@ -65,4 +75,5 @@ private:
     ScreensService* screensService = nullptr;
     // Flights not yet granted; each flight owns its state.
     std::vector<std::weak_ptr<RewardFlightState>> _pendingFlights;
+    engine::Ref<RewardIconPool> _iconPool;
 };
