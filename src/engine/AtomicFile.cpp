@@ -140,8 +140,8 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks) {
     return result;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    FileRead read = ReadRegularFile(path);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks) {
+    FileRead read = ReadRegularFile(path, followLinks);
     if (!read.IsRead())
         return std::nullopt;
     return std::move(read.text);

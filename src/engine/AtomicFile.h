@@ -28,7 +28,7 @@ struct FileRead {
 FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks = true);
 
 // The text of a readable regular file, or nothing (missing or refused alike).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks = true);
 
 // Whole-file text I/O. A write goes to a temporary file beside the target, made
 // new for this write, flushed to disk and renamed over the target; the folder is

@@ -56,10 +56,7 @@ FileRead DataFiles::Read(const std::string& name) {
 }
 
 std::optional<std::string> DataFiles::ReadAllText(const std::string& name) {
-    FileRead read = Read(name);
-    if (!read.IsRead())
-        return std::nullopt;
-    return std::move(read.text);
+    return ReadWholeFile(FullPath(name), false);
 }
 
 void DataFiles::WriteAllText(const std::string& name, const std::string& text) {

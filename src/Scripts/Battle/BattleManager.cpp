@@ -82,7 +82,6 @@ void BattleManager::PrepareLocalPlayer() {
 
 void BattleManager::PrepareBot() {
     const BattleEnemyConfig* enemy = _battleConfig->GetCurrentBattleEnemy();
-    _hasEnemy = enemy != nullptr;
     if (!enemy) {
         engine::Log::Warning(
             engine::Format("There is no battle enemy {0}", _dataService->DataHolder().currentBattleBotIndex));
@@ -102,7 +101,7 @@ void BattleManager::PrepareBot() {
 void BattleManager::EnterBattle() {
     if (_entered || !_screensService)
         return;
-    if (!_hasEnemy) {
+    if (!_battleConfig || !_battleConfig->GetCurrentBattleEnemy()) {
         // Nobody to fight: a battle now would be won against an empty place.
         Exit();
         return;

@@ -75,8 +75,6 @@ private:
     bool _battleEnded = false;
     // EnterBattle ran since the last Init: a second fight press enters nothing.
     bool _entered = false;
-    // Init found an opponent for the saved index.
-    bool _hasEnemy = false;
     engine::Ref<BattleScreen> _battleScreen;
     engine::Connection _localHeightAdded;
     engine::Connection _botHeightAdded;

@@ -12,24 +12,11 @@ void UniversalScaleAnimation::OnEnable() {
 
 void UniversalScaleAnimation::OnDestroy() {
     // Every pass calls back into this component, the ones still running from an
-    // earlier Play too.
-    for (const engine::Sequence& earlier : _earlierSequences)
-        earlier.Kill(false);
-    _earlierSequences.clear();
-    _sequence.Kill(false);
+    // earlier Play too: all of them carry it as their target.
+    engine::Tweens::Kill(this);
 }
 
 void UniversalScaleAnimation::Play() {
-    if (_sequence.IsActive()) {
-        // Only the newest can be restarted, so an earlier one that has finished is done with.
-        std::erase_if(_earlierSequences, [](const engine::Sequence& earlier) {
-            if (earlier.IsActive() && !earlier.IsComplete())
-                return false;
-            earlier.Kill(false);
-            return true;
-        });
-        _earlierSequences.push_back(_sequence);
-    }
     _sequence = engine::Tweens::NewSequence();
     _sequence
         .Append(engine::Tweens::DOScale(transform(), _scale, _duration)
@@ -37,6 +24,7 @@ void UniversalScaleAnimation::Play() {
                     .SetDelay(_delay)
                     .SetLoops(_loops, engine::LoopType::Yoyo))
         .SetUpdate(true)
+        .SetTarget(this)
         .SetAutoKill(false)
         .OnComplete([this] { OnAnimationComplete.Invoke(); });
 }

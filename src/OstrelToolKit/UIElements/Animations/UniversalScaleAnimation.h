@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Tweens/Ease.h"
@@ -37,8 +36,6 @@ public:
 
 private:
     engine::Sequence _sequence;
-    // Sequences of earlier plays that may still be running.
-    std::vector<engine::Sequence> _earlierSequences;
 };
 
 } // namespace Ostrel
