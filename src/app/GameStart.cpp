@@ -21,9 +21,10 @@ void StartGame(engine::Engine& engine, const CommandLine& cl) {
     engine.LoadSceneNow(GameContent::FirstSceneName);
 }
 
-std::string StartFailure() {
+const std::string& StartFailure() {
+    static const std::string none;
     const GameBootstrapper* boot = GameBootstrapper::instance();
-    return boot ? boot->StartFailure() : std::string();
+    return boot ? boot->StartFailure() : none;
 }
 
 } // namespace app

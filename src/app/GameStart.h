@@ -13,6 +13,6 @@ struct CommandLine;
 void StartGame(engine::Engine& engine, const CommandLine& cl);
 
 // Why the game could not start, once its boot has given up; empty otherwise.
-std::string StartFailure();
+const std::string& StartFailure();
 
 } // namespace app
