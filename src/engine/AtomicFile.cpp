@@ -38,7 +38,7 @@ public:
     int Close() {
         int fd = _fd;
         _fd = -1;
-        return ::close(fd);
+        return fd < 0 ? 0 : ::close(fd);
     }
 
 private:
@@ -226,12 +226,8 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
     }
     if (::fsync(file.get()) != 0)
         fail("flush", errno);
-    if (file.Close() != 0) {
-        const int err = errno;
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        throw std::runtime_error("cannot close " + path.string() + ": " + Errno(err));
-    }
+    if (file.Close() != 0)
+        fail("close", errno);
     try {
         commit(tmp, path);
     } catch (...) {
