@@ -404,7 +404,7 @@ void Engine::ProcessSceneLoads() {
     }
 }
 
-std::vector<Scene*> Engine::LoadedScenes() const {
+std::array<Scene*, 2> Engine::LoadedScenes() const {
     return {_activeScene.get(), _persistentScene.get()};
 }
 

@@ -109,7 +109,7 @@ public:
     Scene& ActiveScene() { return *_activeScene; }
     Scene& PersistentScene() { return *_persistentScene; }
     Event<Scene&>& SceneLoaded() { return _sceneLoaded; }
-    std::vector<Scene*> LoadedScenes() const;
+    std::array<Scene*, 2> LoadedScenes() const;
 
     // Moves a root object into the scene that survives loads.
     void KeepAcrossLoads(GameObject* root);

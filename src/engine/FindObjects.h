@@ -1,26 +1,46 @@
 #pragma once
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
+
+namespace detail {
+// Calls `f` with each live component of type T in the loaded scenes (active scene
+// first), in hierarchy order, until it returns true. Builds no lists: the game asks
+// for single services and screens this way in steady frames.
+template <class T, class F> void VisitObjectsOfType(bool includeInactive, F&& f) {
+    GameObject::WalkScenesUntil(
+        [&](GameObject* go) {
+            for (const auto& c : go->components())
+                if (IsLiveComponent(c.get()))
+                    if (T* t = ComponentCast<T>(c.get()); t && (includeInactive || t->enabled()))
+                        if (f(t))
+                            return true;
+            return false;
+        },
+        includeInactive);
+}
+} // namespace detail
 
 // Every live component of type T in the loaded scenes (active scene first), in
 // hierarchy order.
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Scene* scene : Engine::Instance().LoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (T* t : root->GetComponentsInChildren<T>(includeInactive))
-                if (includeInactive || t->enabled())
-                    out.push_back(t);
+    detail::VisitObjectsOfType<T>(includeInactive, [&out](T* t) {
+        out.push_back(t);
+        return false;
+    });
     return out;
 }
 
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
-    auto all = FindObjectsOfType<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    T* found = nullptr;
+    detail::VisitObjectsOfType<T>(includeInactive, [&found](T* t) {
+        found = t;
+        return true;
+    });
+    return found;
 }
 
 } // namespace engine

@@ -60,6 +60,19 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return c;
 }
 
+std::array<const Scene*, 2> GameObject::LoadedScenes() {
+    auto scenes = Engine::Instance().LoadedScenes();
+    return {scenes[0], scenes[1]};
+}
+
+std::size_t GameObject::RootCount(const Scene* scene) {
+    return scene->_roots.size();
+}
+
+GameObject* GameObject::RootAt(const Scene* scene, std::size_t i) {
+    return scene->_roots[i].get();
+}
+
 std::size_t GameObject::ChildCount() const {
     return _transform->_children.size();
 }
@@ -150,32 +163,37 @@ void GameObject::PropagateActivation(bool active) {
 
 GameObject* GameObject::Find(const std::string& name) {
     GameObject* found = nullptr;
-    for (Scene* scene : Engine::Instance().LoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            root->Walk(
-                [&](GameObject* go) {
-                    if (!found && go->name() == name)
-                        found = go;
-                },
-                false);
+    WalkScenesUntil(
+        [&](GameObject* go) {
+            if (go->name() == name)
+                found = go;
+            return found != nullptr;
+        },
+        false);
     return found;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    GameObject* found = nullptr;
+    WalkScenesUntil(
+        [&](GameObject* go) {
+            if (go->_tag == tag)
+                found = go;
+            return found != nullptr;
+        },
+        false);
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    for (Scene* scene : Engine::Instance().LoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            root->Walk(
-                [&](GameObject* go) {
-                    if (go->_tag == tag)
-                        out.push_back(go);
-                },
-                false);
+    WalkScenesUntil(
+        [&](GameObject* go) {
+            if (go->_tag == tag)
+                out.push_back(go);
+            return false;
+        },
+        false);
     return out;
 }
 

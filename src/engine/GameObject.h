@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,12 @@ public:
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
+    // Visits this object and every descendant, parents first, until `f` returns true;
+    // says whether it did. Inactive branches are skipped unless asked for.
+    template <class F> bool WalkUntil(F&& f, bool includeInactive) const;
+    // The same over the loaded scenes, active scene first, in hierarchy order.
+    template <class F> static bool WalkScenesUntil(F&& f, bool includeInactive);
+
     static GameObject* Find(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
@@ -63,6 +70,10 @@ private:
     void PropagateActivation(bool active);
     // Visits this object and every descendant, parents first.
     template <class F> void Walk(F&& f, bool includeInactive) const;
+
+    static std::array<const Scene*, 2> LoadedScenes();
+    static std::size_t RootCount(const Scene* scene);
+    static GameObject* RootAt(const Scene* scene, std::size_t i);
     std::size_t ChildCount() const;
     GameObject* ChildAt(std::size_t i) const;
     GameObject* ParentObject() const;
@@ -107,23 +118,39 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     return out;
 }
 
-template <class F> void GameObject::Walk(F&& f, bool includeInactive) const {
+template <class F> bool GameObject::WalkUntil(F&& f, bool includeInactive) const {
     if (!IsAlive() || (!includeInactive && !_activeSelf))
-        return;
-    f(const_cast<GameObject*>(this));
+        return false;
+    if (f(const_cast<GameObject*>(this)))
+        return true;
     // Index loop: a visitor may add children.
     for (std::size_t i = 0; i < ChildCount(); ++i)
-        ChildAt(i)->Walk(f, includeInactive);
+        if (ChildAt(i)->WalkUntil(f, includeInactive))
+            return true;
+    return false;
+}
+
+template <class F> bool GameObject::WalkScenesUntil(F&& f, bool includeInactive) {
+    for (const Scene* scene : LoadedScenes())
+        // Index loop: a visitor may add roots.
+        for (std::size_t i = 0; i < RootCount(scene); ++i)
+            if (RootAt(scene, i)->WalkUntil(f, includeInactive))
+                return true;
+    return false;
+}
+
+template <class F> void GameObject::Walk(F&& f, bool includeInactive) const {
+    WalkUntil(
+        [&f](GameObject* go) {
+            f(go);
+            return false;
+        },
+        includeInactive);
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    Walk(
-        [&](GameObject* go) {
-            if (!found)
-                found = go->GetComponent<T>();
-        },
-        includeInactive);
+    WalkUntil([&](GameObject* go) { return (found = go->GetComponent<T>()) != nullptr; }, includeInactive);
     return found;
 }
 

@@ -135,6 +135,51 @@ TEST_F(LifecycleTest, HierarchyFindsAndTransforms) {
     EXPECT_EQ(host.engine().ActiveScene().rootCount(), 2);
 }
 
+// The single lookups stop at the first match; they must answer what the lists begin with.
+TEST_F(LifecycleTest, LookupsFollowSceneAndHierarchyOrderAndSkipWhatIsOff) {
+    auto make = [](const std::string& name, GameObject* parent) {
+        auto* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
+        go->SetTag("Marked");
+        go->AddComponent<Recorder>()->label = name;
+        return go;
+    };
+    auto* keeper = make("keeper", nullptr); // created first, but in the persistent scene
+    Object::DontDestroyOnLoad(keeper);
+    auto* root = make("root", nullptr);
+    auto* off = make("off", root); // inactive object
+    off->SetActive(false);
+    auto* disabled = make("disabled", root); // disabled component
+    disabled->GetComponent<Recorder>()->SetEnabled(false);
+    make("leaf", make("child", root));
+    make("second", nullptr);
+
+    auto labels = [](const std::vector<Recorder*>& found) {
+        std::vector<std::string> out;
+        for (auto* r : found)
+            out.push_back(r->label);
+        return out;
+    };
+    EXPECT_EQ(labels(FindObjectsOfType<Recorder>()),
+              (std::vector<std::string>{"root", "child", "leaf", "second", "keeper"}));
+    EXPECT_EQ(labels(FindObjectsOfType<Recorder>(true)),
+              (std::vector<std::string>{"root", "off", "disabled", "child", "leaf", "second", "keeper"}));
+    EXPECT_EQ(FindObjectOfType<Recorder>()->label, "root");
+    EXPECT_EQ(GameObject::FindWithTag("Marked"), root);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Marked").size(), 6u); // all but the inactive "off"
+    EXPECT_EQ(GameObject::Find("off"), nullptr);
+    EXPECT_EQ(GameObject::Find("leaf")->transform()->parent()->gameObject()->name(), "child");
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>()->label, "root");
+
+    root->GetComponent<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(FindObjectOfType<Recorder>()->label, "child");
+    EXPECT_EQ(FindObjectOfType<Recorder>(true)->label, "root");
+    Object::DestroyImmediate(root);
+    EXPECT_EQ(FindObjectOfType<Recorder>()->label, "second");
+    Object::DestroyImmediate(GameObject::Find("second"));
+    EXPECT_EQ(FindObjectOfType<Recorder>()->label, "keeper");
+    EXPECT_EQ(GameObject::FindWithTag("Marked"), keeper);
+}
+
 TEST_F(LifecycleTest, TemplateBuildsWholeTreeBeforeAwake) {
     struct Configured : Component {
         int value = 0;
