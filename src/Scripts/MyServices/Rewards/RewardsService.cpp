@@ -206,14 +206,14 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
             // Granted early (on pause): the label already shows the wallet.
             if (label && !flight->granted)
                 label->SetText(ToUiFormat(currAmount));
-            if (visibleRef) {
-                engine::Tweens::DOScale(visibleRef->transform(), 0.0f, 0.1f)
-                    .OnComplete([this, visibleRef, startRef] {
-                        ReleaseIcon(visibleRef.get());
-                        ReleaseIcon(startRef.get());
-                    });
-            } else {
-                ReleaseIcon(startRef.get());
+            // The hidden start marker is done with once the icon has landed.
+            ReleaseIcon(startRef.get());
+            if (FloatingReward* landed = visibleRef.get()) {
+                // The shrink dies with the icon, so the plain pointer cannot dangle; two
+                // pointers keep the callback off the heap.
+                engine::Tweens::DOScale(landed->transform(), 0.0f, 0.1f).OnComplete([this, landed] {
+                    ReleaseIcon(landed);
+                });
             }
             if (flight->animatedParts >= flight->packsAmount)
                 flight->GrantOnce();
