@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/PoolAllocator.h"
+
 namespace engine {
 
 class Object;
@@ -161,7 +163,8 @@ public:
 
 private:
     std::shared_ptr<Slot> NewSlot() {
-        auto slot = std::make_shared<Slot>();
+        // Subscriptions come and go with screens and countdowns: slots from the engine's pool.
+        auto slot = std::allocate_shared<Slot>(PoolAllocator<Slot>{});
         slot->id = _slots->nextId++;
         _slots->Writable().push_back(slot);
         return slot;

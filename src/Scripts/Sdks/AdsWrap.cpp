@@ -1,6 +1,7 @@
 #include "Scripts/Sdks/AdsWrap.h"
 
 #include <exception>
+#include <string>
 
 #include "OstrelToolKit/Runtime/Core/Ads/AdManager.h"
 #include "OstrelToolKit/Runtime/Core/Ads/AdsLimiter.h"
@@ -29,6 +30,8 @@ struct AdsWrapState {
     // The countdown that will ask for the interstitial the flag stands for.
     engine::Ref<AdNotifier> countdown;
     bool awaitingCountdown = false;
+    // Kept here rather than in the countdown's callback, which then fits without the heap.
+    std::string countdownPlacement;
     bool warnedNoTracker = false;
 };
 
@@ -124,9 +127,12 @@ void AdsWrap::ShowInterstitialAd(const std::string& placementId) {
         if (AdNotifier* notifier = screen ? screen->AdNotifier() : nullptr) {
             state.countdown = notifier;
             state.awaitingCountdown = true;
-            notifier->Show([placementId] {
-                State().awaitingCountdown = false;
-                AskToolkit(placementId);
+            state.countdownPlacement = placementId;
+            notifier->Show([] {
+                AdsWrapState& asked = State();
+                asked.awaitingCountdown = false;
+                const std::string placement = asked.countdownPlacement;
+                AskToolkit(placement);
             });
             return;
         }
