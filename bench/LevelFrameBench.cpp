@@ -2,16 +2,20 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "GameBench.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
+#include "engine/DataFiles.h"
 #include "engine/FindObjects.h"
 #include "engine/Input/InputState.h"
 #include "engine/Rendering/Screen.h"
+#include "sdk/Common/SdkEventLog.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ struct FrameRecord {
     std::uint64_t allocations = 0;
     bool tapped = false;
     bool liftBegan = false; // a character's lift raised its first step
+    bool calledService = false; // the game asked an outside service (analytics, adverts)
 };
 
 // Frames of one kind: how many, their time and their heap allocations.
@@ -43,10 +48,28 @@ struct FrameKind {
     }
 };
 
+// Whether the frame asked an outside service: the stand-ins write every call to the
+// event log, so its size moves. Read after the frame, outside what is measured.
+class ServiceCalls {
+public:
+    bool SinceLastAsked() {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(_path, error);
+        const bool moved = !error && size != _size;
+        _size = error ? 0 : size;
+        return moved;
+    }
+
+private:
+    std::filesystem::path _path = engine::DataFiles::FullPath(sdk::SdkEventLog::FileName);
+    std::uintmax_t _size = 0;
+};
+
 // One frame of the level as a player sees it: the local player lifting on a human
 // rhythm of taps, the level's bots lifting, the in-game screen open. Reported apart:
-// lift frames (a tap, a lift of any character beginning, or the frame before, which
-// starts its routine) and steady ones.
+// service frames (an analytics event or an advert: the outside service's call builds
+// its message), lift frames (a tap, a lift of any character beginning, or the frame
+// before, which starts its routine) and steady ones.
 void BM_LevelFrame(benchmark::State& state) {
     bench::BootedGame game;
     if (!game.BootToLevel()) {
@@ -83,7 +106,9 @@ void BM_LevelFrame(benchmark::State& state) {
         step(unused);
     std::vector<FrameRecord> records(static_cast<std::size_t>(state.max_iterations));
     std::size_t n = 0;
-    const auto allocationsBefore = bench::AllocationCount();
+    ServiceCalls serviceCalls;
+    serviceCalls.SinceLastAsked();
+    std::uint64_t allAllocations = 0;
     for (auto _ : state) {
         FrameRecord& record = records[n++];
         const auto allocations = bench::AllocationCount();
@@ -92,20 +117,25 @@ void BM_LevelFrame(benchmark::State& state) {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
         record.seconds = took.count();
         record.allocations = bench::AllocationCount() - allocations;
+        allAllocations += record.allocations;
+        state.PauseTiming();
+        record.calledService = serviceCalls.SinceLastAsked();
+        state.ResumeTiming();
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
-                           static_cast<double>(state.iterations()));
-    FrameKind steady, lift;
+        benchmark::Counter(static_cast<double>(allAllocations) / static_cast<double>(state.iterations()));
+    FrameKind steady, lift, service;
     for (std::size_t i = 0; i < n; ++i) {
         const bool isLift =
             records[i].tapped || records[i].liftBegan || (i + 1 < n && records[i + 1].liftBegan);
-        (isLift ? lift : steady).Add(records[i]);
+        (records[i].calledService ? service : isLift ? lift : steady).Add(records[i]);
     }
     steady.Report(state, "steady");
     lift.Report(state, "lift");
-    state.counters["lift_share"] =
-        benchmark::Counter(static_cast<double>(lift.frames) / static_cast<double>(n ? n : 1));
+    service.Report(state, "service");
+    const double frames = static_cast<double>(n ? n : 1);
+    state.counters["lift_share"] = benchmark::Counter(static_cast<double>(lift.frames) / frames);
+    state.counters["service_share"] = benchmark::Counter(static_cast<double>(service.frames) / frames);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond)->Apply(bench::WithSpread);
 
