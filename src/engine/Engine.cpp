@@ -90,25 +90,42 @@ void Engine::LogEscaped(const Component* c, const char* step) {
     }
 }
 
+template <class F> void Engine::AsBatch(F&& work) {
+    ++_batchDepth;
+    struct BatchExit {
+        int& depth;
+        ~BatchExit() { --depth; }
+    };
+    {
+        BatchExit exit{_batchDepth};
+        work();
+    }
+    // Not on an exception: what waits is written at the next batch's end or on shutdown.
+    if (_batchDepth == 0)
+        RunHooks(FramePhase::BatchEnd);
+}
+
 void Engine::Tick(float unscaledDeltaSeconds) {
     _clock.Advance(unscaledDeltaSeconds, _config.simulatedClock);
     if (!_config.simulatedClock)
         _clock.SetWallClock(SystemWallClock());
 
-    _ticking = true;
-    struct TickEnd {
-        bool& ticking;
-        ~TickEnd() { ticking = false; }
-    } tickEnd{_ticking};
-    RunHooks(FramePhase::Input);
-    RunStarts();
-    RunUpdates(false);
-    _scheduler.RunDue(_clock.frameCount);
-    RunHooks(FramePhase::Tweens);
-    RunUpdates(true);
-    ProcessDestroys();
-    ProcessSceneLoads();
-    RunHooks(FramePhase::Draw);
+    AsBatch([this] {
+        _ticking = true;
+        struct TickEnd {
+            bool& ticking;
+            ~TickEnd() { ticking = false; }
+        } tickEnd{_ticking};
+        RunHooks(FramePhase::Input);
+        RunStarts();
+        RunUpdates(false);
+        _scheduler.RunDue(_clock.frameCount);
+        RunHooks(FramePhase::Tweens);
+        RunUpdates(true);
+        ProcessDestroys();
+        ProcessSceneLoads();
+        RunHooks(FramePhase::Draw);
+    });
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -432,25 +449,33 @@ const Template* Engine::FindTemplate(const std::string& name) const {
 }
 
 void Engine::SendPause(bool paused) {
-    _app.isPaused = paused;
-    ForEachComponent(
-        [paused](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
-    if (paused)
-        _prefs->Save();
+    AsBatch([this, paused] {
+        _app.isPaused = paused;
+        ForEachComponent([paused](Component* c) {
+            Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        });
+        if (paused)
+            _prefs->Save();
+    });
 }
 
 void Engine::SendFocus(bool focused) {
-    _app.isFocused = focused;
-    ForEachComponent([focused](Component* c) {
-        Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    AsBatch([this, focused] {
+        _app.isFocused = focused;
+        ForEachComponent([focused](Component* c) {
+            Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        });
+        _app.focusChanged.Raise(focused);
     });
-    _app.focusChanged.Raise(focused);
 }
 
 void Engine::SendQuit() {
-    ForEachComponent([](Component* c) { Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
-    _app.quitting.Raise();
-    _prefs->Save();
+    AsBatch([this] {
+        ForEachComponent(
+            [](Component* c) { Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+        _app.quitting.Raise();
+        _prefs->Save();
+    });
 }
 
 void Engine::SendLowMemory() {

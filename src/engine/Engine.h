@@ -36,8 +36,9 @@ struct EngineConfig {
     std::string firstSceneName = "Boot";
 };
 
-// Work the presentation layers hang on the frame at fixed points.
-enum class FramePhase { Input, Tweens, Draw, Count };
+// Work the presentation layers hang on the frame at fixed points. BatchEnd runs
+// after a frame and after a pause, focus or quit dispatch (once, when they nest).
+enum class FramePhase { Input, Tweens, Draw, BatchEnd, Count };
 
 // The engine: owns the scenes, runs the frame, keeps the time streams and the
 // application state. One exists at a time; Instance() reaches it.
@@ -61,6 +62,9 @@ public:
     int FrameCount() const { return _clock.frameCount; }
     // True while Tick runs a frame.
     bool InTick() const { return _ticking; }
+    // True inside a frame or a pause, focus or quit dispatch: work saved up now
+    // (files to write) can wait for BatchEnd.
+    bool InBatch() const { return _batchDepth > 0; }
     void SetWallClock(double utcSeconds) { _clock.SetWallClock(utcSeconds); }
     bool SimulatedClock() const { return _config.simulatedClock; }
 
@@ -157,6 +161,8 @@ private:
     // Logs the exception being handled as one that escaped `step` of `c`.
     static void LogEscaped(const Component* c, const char* step);
     void RunHooks(FramePhase phase);
+    // Runs `work` as a batch: BatchEnd follows it unless it is inside another.
+    template <class F> void AsBatch(F&& work);
     void RunStarts();
     void RunUpdates(bool late);
     void ProcessDestroys();
@@ -202,6 +208,7 @@ private:
     std::vector<Component*> _constructed;
     int _constructionDepth = 0;
     bool _ticking = false;
+    int _batchDepth = 0;
     bool _systemsGoing = false;
     // Tells this engine's kept system answers from another's; changed when systems go.
     std::uint64_t _serial = NextSerial();

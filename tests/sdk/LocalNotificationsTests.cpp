@@ -171,3 +171,54 @@ TEST_F(LocalNotificationsTest, ChangesInsideAFrameAreWrittenWhenItEnds) {
     host.Restart();
     ASSERT_EQ(LocalNotifications::ScheduledNotifications().size(), 2u);
 }
+
+// Leaving the app is a batch too: the game schedules its reminders when it is paused
+// or quits, and the file is written once the whole pause or quit has been dispatched.
+TEST_F(LocalNotificationsTest, ChangesWhileThePauseOrQuitIsDispatchedAreWrittenAfterIt) {
+    struct Leaver : Component {
+        bool batchInFileDuringDispatch = true;
+        int calls = 0;
+        void Schedule() {
+            ++calls;
+            LocalNotifications::CancelAllNotifications();
+            for (int id = 0; id < 3; ++id)
+                LocalNotifications::SendNotification(Note("Come back " + std::to_string(calls), At(2030, 1, 1, 15 + id)),
+                                                     "0", id);
+            auto text = DataFiles::ReadAllText(LocalNotifications::FileName);
+            batchInFileDuringDispatch =
+                text && text->find("Come back " + std::to_string(calls)) != std::string::npos;
+        }
+        void OnApplicationPause(bool paused) override {
+            if (paused)
+                Schedule();
+        }
+        void OnApplicationQuit() override { Schedule(); }
+        void OnApplicationFocus(bool focused) override {
+            if (!focused)
+                Schedule();
+        }
+    };
+    struct Case {
+        const char* what;
+        void (*leave)(Engine&);
+    };
+    const Case cases[] = {
+        {"pause", [](Engine& e) { e.SendPause(true); }},
+        {"quit", [](Engine& e) { e.SendQuit(); }},
+        {"focus lost", [](Engine& e) { e.SendFocus(false); }},
+    };
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    auto* leaver = GameObject::Create("leaver")->AddComponent<Leaver>();
+    host.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leave(host.engine());
+        EXPECT_FALSE(leaver->batchInFileDuringDispatch);
+        auto text = DataFiles::ReadAllText(LocalNotifications::FileName);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->find("Come back " + std::to_string(leaver->calls)), std::string::npos);
+        EXPECT_NE(text->find("\"id\": 2"), std::string::npos);
+    }
+    host.Restart();
+    EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 3u);
+}

@@ -18,11 +18,11 @@ constexpr const char* Service = "LocalNotifications";
 struct NotificationsState;
 void WriteFile(const NotificationsState& s);
 
-// Changes made inside a frame are written once, when the frame ends: the game
-// schedules its notifications in a batch.
+// Changes made inside a frame, or while the app is paused or quits, are written once
+// when that ends: the game schedules its notifications in a batch.
 struct NotificationsState {
     NotificationsState() {
-        engine::Engine::Instance().AddPhaseHook(engine::FramePhase::Draw, [this] { Flush(); });
+        engine::Engine::Instance().AddPhaseHook(engine::FramePhase::BatchEnd, [this] { Flush(); });
     }
     ~NotificationsState() { Flush(); }
     void Flush() noexcept {
@@ -165,7 +165,7 @@ void KeepAside(const std::string& why) {
 
 void Save(NotificationsState& s) {
     s.unsaved = true;
-    if (!engine::Engine::Instance().InTick())
+    if (!engine::Engine::Instance().InBatch())
         s.Flush();
 }
 
