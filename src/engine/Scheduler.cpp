@@ -16,13 +16,7 @@ void ResumeIfAllowed(std::coroutine_handle<> h, PromiseBase* promise) {
 
 std::shared_ptr<WaitEntry> Scheduler::Add(std::coroutine_handle<> h, detail::PromiseBase* promise,
                                           std::function<bool()> ready) {
-    std::shared_ptr<WaitEntry> entry;
-    if (_spare.empty()) {
-        entry = std::make_shared<WaitEntry>();
-    } else {
-        entry = std::move(_spare.back());
-        _spare.pop_back();
-    }
+    auto entry = std::allocate_shared<WaitEntry>(PoolAllocator<WaitEntry>{});
     entry->handle = h;
     entry->promise = promise;
     entry->ready = std::move(ready);
@@ -52,18 +46,7 @@ void Scheduler::RunDue(int frameCount) {
         entry->finished = true;
         entry->handle.resume();
     }
-    std::size_t kept = 0;
-    for (auto& e : _entries) {
-        if (!e->finished) {
-            if (&_entries[kept] != &e)
-                _entries[kept] = std::move(e);
-            ++kept;
-        } else if (e.use_count() == 1) {
-            *e = WaitEntry{};
-            _spare.push_back(std::move(e));
-        }
-    }
-    _entries.resize(kept);
+    std::erase_if(_entries, [](const std::shared_ptr<WaitEntry>& e) { return e->finished; });
 }
 
 void PollAwaiter::Suspend(std::coroutine_handle<> h, detail::PromiseBase* promise) {

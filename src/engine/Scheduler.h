@@ -43,22 +43,18 @@ struct WaitEntry {
 };
 
 // Polls the waits of routines and tasks in the order they began. A wait never
-// ends in the frame it began in. Entries of ended waits that nobody holds any
-// more are kept for the next waits, so a steady loop of waits allocates nothing.
+// ends in the frame it began in. Entries come from the engine's pool, so a steady
+// loop of waits allocates nothing.
 class Scheduler {
 public:
     std::shared_ptr<WaitEntry> Add(std::coroutine_handle<> h, detail::PromiseBase* promise,
                                    std::function<bool()> ready);
     void RunDue(int frameCount);
     std::size_t Pending() const { return _entries.size(); }
-    void Clear() {
-        _entries.clear();
-        _spare.clear();
-    }
+    void Clear() { _entries.clear(); }
 
 private:
     std::vector<std::shared_ptr<WaitEntry>> _entries;
-    std::vector<std::shared_ptr<WaitEntry>> _spare;
 };
 
 // Suspends until `ready` returns true on a later frame.

@@ -1,10 +1,8 @@
 #include "engine/UI/Raycast.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
-#include <tuple>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LiveComponents.h"
 #include "engine/UI/Canvas.h"
@@ -25,27 +23,50 @@ int ModeLayer(RenderMode mode) {
     }
     return 2;
 }
+
+// A root canvas's place in the stack of root canvases.
+struct StackPlace {
+    int layer;
+    int order;
+    std::size_t index; // in the live list: tells apart canvases on one object
+    Canvas* canvas;
+};
+
+// The one order of root canvases, for drawing and pressing alike: kind, sort order,
+// the hierarchy, then the order they were made.
+bool DrawsBelow(const StackPlace& a, const StackPlace& b) {
+    if (a.layer != b.layer)
+        return a.layer < b.layer;
+    if (a.order != b.order)
+        return a.order < b.order;
+    const GameObject* ga = a.canvas->gameObject();
+    const GameObject* gb = b.canvas->gameObject();
+    if (ga != gb)
+        return ComesBeforeInHierarchy(ga, gb);
+    return a.index < b.index;
+}
+
+// Fills `out` with the root canvases of the loaded scenes, bottom of the stack first.
+void StackRootCanvases(std::vector<StackPlace>& out) {
+    out.clear();
+    const auto& canvases = LiveComponents<Canvas>::Current().Items();
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* c = canvases[i]; IsFoundInScenes(c) && c->isRootCanvas())
+            out.push_back({ModeLayer(c->renderMode()), c->sortingOrder(), i, c});
+    std::sort(out.begin(), out.end(), DrawsBelow);
+}
+
+// The stack a press sorts, kept per engine: once grown, a press builds nothing on the heap.
+struct PressStack {
+    std::vector<StackPlace> places;
+};
 } // namespace
 
 std::vector<Graphic*> GraphicsInDrawOrder() {
-    struct Root {
-        int layer;
-        int order;
-        std::vector<std::size_t> place; // equal layers and orders keep the hierarchy's order
-        Canvas* canvas;
-    };
-    std::vector<Root> roots;
-    for (Canvas* c : LiveComponents<Canvas>::Current().Items())
-        if (IsFoundInScenes(c) && c->isRootCanvas())
-            roots.push_back({ModeLayer(c->renderMode()), c->sortingOrder(), {}, c});
-    if (roots.size() > 1)
-        for (Root& r : roots)
-            r.place = HierarchyOrderKey(r.canvas->gameObject());
-    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
-        return std::tie(a.layer, a.order, a.place) < std::tie(b.layer, b.order, b.place);
-    });
+    std::vector<StackPlace> roots;
+    StackRootCanvases(roots);
     std::vector<Graphic*> out;
-    for (const Root& r : roots)
+    for (const StackPlace& r : roots)
         for (Graphic* g : r.canvas->gameObject()->GetComponentsInChildren<Graphic>())
             if (g->isActiveAndEnabled())
                 out.push_back(g);
@@ -121,27 +142,6 @@ GameObject* TopHitUnder(const Walk& walk, GameObject* go, bool parentBlocks, con
     return nullptr;
 }
 
-struct StackPlace {
-    int layer;
-    int order;
-    std::size_t index; // in the live list: tells apart canvases on one object
-    Canvas* canvas;
-};
-
-bool DrawsBelow(const StackPlace& a, const StackPlace& b) {
-    if (a.layer != b.layer)
-        return a.layer < b.layer;
-    if (a.order != b.order)
-        return a.order < b.order;
-    const GameObject* ga = a.canvas->gameObject();
-    const GameObject* gb = b.canvas->gameObject();
-    if (ga != gb)
-        return ComesBeforeInHierarchy(ga, gb);
-    return a.index < b.index;
-}
-} // namespace
-
-namespace {
 GameObject* TopHitIn(Canvas* canvas, Vector2 screenPoint) {
     canvas->Refresh();
     GameObject* root = canvas->gameObject();
@@ -152,45 +152,12 @@ GameObject* TopHitIn(Canvas* canvas, Vector2 screenPoint) {
 } // namespace
 
 GameObject* RaycastTop(Vector2 screenPoint) {
-    // Root canvases from the top of the stack down, sorted on the stack when they are
-    // few (they are: the screens' and the characters' labels), else picked one at a
-    // time by walks of the live list: a press builds no lists on the heap.
-    const auto& canvases = LiveComponents<Canvas>::Current().Items();
-    constexpr std::size_t Few = 32;
-    std::array<StackPlace, Few> few;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < canvases.size() && count <= Few; ++i) {
-        Canvas* c = canvases[i];
-        if (!IsFoundInScenes(c) || !c->isRootCanvas())
-            continue;
-        if (count < Few)
-            few[count] = {ModeLayer(c->renderMode()), c->sortingOrder(), i, c};
-        ++count;
-    }
-    if (count <= Few) {
-        std::sort(few.begin(), few.begin() + static_cast<long>(count), DrawsBelow);
-        for (std::size_t i = count; i-- > 0;)
-            if (GameObject* hit = TopHitIn(few[i].canvas, screenPoint))
-                return hit;
-        return nullptr;
-    }
-    std::optional<StackPlace> above;
-    for (;;) {
-        std::optional<StackPlace> next;
-        for (std::size_t i = 0; i < canvases.size(); ++i) {
-            Canvas* c = canvases[i];
-            if (!IsFoundInScenes(c) || !c->isRootCanvas())
-                continue;
-            StackPlace place{ModeLayer(c->renderMode()), c->sortingOrder(), i, c};
-            if ((!above || DrawsBelow(place, *above)) && (!next || DrawsBelow(*next, place)))
-                next = place;
-        }
-        if (!next)
-            return nullptr;
-        if (GameObject* hit = TopHitIn(next->canvas, screenPoint))
+    std::vector<StackPlace>& stack = Engine::Instance().System<PressStack>().places;
+    StackRootCanvases(stack);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (GameObject* hit = TopHitIn(it->canvas, screenPoint))
             return hit;
-        above = next;
-    }
+    return nullptr;
 }
 
 } // namespace engine::UIRaycast

@@ -9,8 +9,9 @@ class GameObject;
 class Graphic;
 
 // Finding interface graphics on the screen. Canvases stack by kind (world space
-// at the bottom, then camera, then overlay) and sort order; inside a canvas,
-// later siblings and children draw over earlier ones.
+// at the bottom, then camera, then overlay), sort order, then the hierarchy
+// (later over earlier); inside a canvas, later siblings and children draw over
+// earlier ones. A press lands on what draws on top.
 namespace UIRaycast {
 // Every active graphic of the loaded scenes, bottom first (what the front end draws).
 std::vector<Graphic*> GraphicsInDrawOrder();

@@ -465,3 +465,81 @@ TEST_F(UITest, ManyCanvasesStackByTheirSortOrder) {
         }
     }
 }
+
+namespace {
+// Root canvases that each cover the middle of the screen with a button, then are moved
+// about: the press hits the button of the canvas that draws on top.
+struct StackCase {
+    const char* name;
+    int canvases;
+    int (*order)(int i); // sort order of the i-th canvas made
+    void (*arrange)(const std::vector<GameObject*>& canvases);
+    int top; // the canvas whose button the press hits
+};
+
+int SameOrder(int) {
+    return 0;
+}
+void AsMade(const std::vector<GameObject*>&) {}
+} // namespace
+
+TEST_F(UITest, APressHitsTheCanvasThatDrawsOnTop) {
+    const StackCase cases[] = {
+        {"equal orders: the later root on top", 3, SameOrder, AsMade, 2},
+        {"a higher order over later roots", 3, [](int i) { return i == 0 ? 5 : 0; }, AsMade, 0},
+        {"equal orders follow the hierarchy, not the making", 3, SameOrder,
+         [](const std::vector<GameObject*>& c) { c[2]->transform()->SetSiblingIndex(0); }, 1},
+        {"a canvas under a plain object stands where that object does", 3, SameOrder,
+         [](const std::vector<GameObject*>& c) {
+             GameObject* holder = GameObject::Create("holder");
+             holder->transform()->SetSiblingIndex(0);
+             c[2]->transform()->SetParent(holder->transform(), false);
+         },
+         1},
+        {"a root kept across loads over the scene's", 3, SameOrder,
+         [](const std::vector<GameObject*>& c) { Object::DontDestroyOnLoad(c[0]); }, 0},
+        {"overlay over camera canvases whatever their orders", 3, [](int i) { return i == 2 ? 99 : 0; },
+         [](const std::vector<GameObject*>& c) {
+             c[2]->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+         },
+         1},
+        {"40 equal orders: the last root on top", 40, SameOrder, AsMade, 39},
+        {"40 equal orders: the last made moved first", 40, SameOrder,
+         [](const std::vector<GameObject*>& c) { c[39]->transform()->SetSiblingIndex(0); }, 38},
+        // 7 * 17 % 40 == 39
+        {"40 shuffled orders: the highest on top", 40, [](int i) { return i * 17 % 40; }, AsMade, 7},
+        // order 9 at 1, 5, ... 37; the last of them moved first leaves 33 on top
+        {"40 with ties at the top: the later in the hierarchy", 40,
+         [](int i) { return i % 4 == 1 ? 9 : i % 7; },
+         [](const std::vector<GameObject*>& c) { c[37]->transform()->SetSiblingIndex(0); }, 33},
+        {"40 equal orders: a root kept across loads over the scene's", 40, SameOrder,
+         [](const std::vector<GameObject*>& c) { Object::DontDestroyOnLoad(c[3]); }, 3},
+    };
+    const Vector2 middle = At(0, 0);
+    auto drawnOnTop = [&] {
+        std::string name = "none";
+        for (Graphic* g : UIRaycast::GraphicsInDrawOrder())
+            if (g->rectTransform() && g->rectTransform()->GetScreenRect().Contains(middle))
+                name = g->gameObject()->name();
+        return name;
+    };
+    for (const StackCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> clicks;
+        std::vector<GameObject*> canvases;
+        for (int i = 0; i < test.canvases; ++i) {
+            GameObject* go = GameObject::CreateWith<RectTransform>("canvas " + std::to_string(i));
+            go->AddComponent<Canvas>()->SetSortingOrder(test.order(i));
+            MakeButton("button " + std::to_string(i), go->transform(), {0, 0}, {400, 400}, clicks);
+            canvases.push_back(go);
+        }
+        test.arrange(canvases);
+        const std::string top = "button " + std::to_string(test.top);
+        EXPECT_EQ(drawnOnTop(), top);
+        pointer.Tap(middle);
+        EXPECT_EQ(clicks, std::vector<std::string>{top});
+        for (GameObject* go : canvases)
+            Object::Destroy(go);
+        host.Step();
+    }
+}
