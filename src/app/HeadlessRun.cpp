@@ -27,11 +27,12 @@ double PeakMemoryMegabytes() {
 
 int RunHeadless(const CommandLine& cl) {
     const auto started = std::chrono::steady_clock::now();
-    // The console keeps the progress lines; the engine log goes to the data folder.
-    EngineLogFile log(cl.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(cl.dataDir),
-                      cl.verbose);
+    // The console keeps the progress lines; the engine log goes to the data folder,
+    // opened before the engine so that its start is logged too.
+    const std::filesystem::path dataFolder = engine::ChosenDataFolder(cl.dataDir);
+    EngineLogFile log(dataFolder, cl.verbose);
     engine::EngineConfig config;
-    config.dataDir = cl.dataDir;
+    config.dataDir = dataFolder;
     config.simulatedClock = true;
     config.seed = cl.seed;
     try {

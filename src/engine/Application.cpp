@@ -15,8 +15,12 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::current_path() / "lifting-game-data";
 }
 
+std::filesystem::path ChosenDataFolder(const std::filesystem::path& dataDir) {
+    return dataDir.empty() ? DefaultDataFolder() : dataDir;
+}
+
 void ApplicationState::Init(const std::filesystem::path& dataDir) {
-    persistentDataPath = dataDir.empty() ? DefaultDataFolder() : dataDir;
+    persistentDataPath = ChosenDataFolder(dataDir);
     std::error_code ec;
     std::filesystem::create_directories(persistentDataPath, ec);
     if (ec)

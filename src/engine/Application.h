@@ -52,5 +52,7 @@ public:
 
 // The platform's default data folder: $XDG_DATA_HOME/lifting-game, else ~/.local/share/lifting-game.
 std::filesystem::path DefaultDataFolder();
+// The data folder a run uses: `dataDir`, or the default when it is empty.
+std::filesystem::path ChosenDataFolder(const std::filesystem::path& dataDir);
 
 } // namespace engine

@@ -119,6 +119,11 @@ std::string DataFiles::KeepAside(const std::string& name, const std::string& kin
     return (std::filesystem::path(name).parent_path() / moved.filename()).string();
 }
 
+std::string DataFiles::KeepAsideAndDescribe(const std::string& name, const std::string& kind) {
+    const std::string keptAs = KeepAside(name, kind);
+    return keptAs.empty() ? "it could not be kept aside" : "kept it as " + keptAs;
+}
+
 const std::map<std::string, std::string>& DataFiles::FailedWrites() {
     return Writes().failed;
 }

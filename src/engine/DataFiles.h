@@ -33,6 +33,8 @@ public:
     // Moves what is in that file's place out of the way, kept for a look: "data.json"
     // becomes "data.<kind>-<time>.json". Gives the new name, or empty text.
     static std::string KeepAside(const std::string& name, const std::string& kind = "damaged");
+    // KeepAside, told for a warning: "kept it as <new name>" or "it could not be kept aside".
+    static std::string KeepAsideAndDescribe(const std::string& name, const std::string& kind = "damaged");
 
     // The files whose last write in this run failed, with the reason.
     static const std::map<std::string, std::string>& FailedWrites();

@@ -36,7 +36,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     _app.Init(_config.dataDir);
     if (int stale = RemoveStaleTemporaries(_app.persistentDataPath))
         Log::Info("Removed " + std::to_string(stale) + " temporary file(s) left by an interrupted write");
-    _prefs = std::make_unique<PlayerPrefsStore>(_app.persistentDataPath / "prefs.json");
+    _prefs = std::make_unique<PlayerPrefsStore>("prefs.json");
     _resources = std::make_unique<ResourceStore>(_config.assetsDir);
     _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
     _activeScene = std::make_unique<Scene>(_config.firstSceneName);

@@ -6,7 +6,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/AtomicFile.h"
 #include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -41,12 +40,12 @@ int StoredInt(const std::string& key, const Json& value) {
 }
 } // namespace
 
-PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : _file(std::move(file)) {
+PlayerPrefsStore::PlayerPrefsStore(std::string fileName) : _fileName(std::move(fileName)) {
     Load();
 }
 
 void PlayerPrefsStore::Load() {
-    FileRead read = ReadRegularFile(_file, false);
+    FileRead read = DataFiles::Read(_fileName);
     if (read.outcome == FileRead::Outcome::Missing)
         return;
     if (read.IsRefused())
@@ -64,8 +63,8 @@ void PlayerPrefsStore::Load() {
             _values[key] = ReadEntry(key, entry);
         } catch (const std::exception& e) {
             _loadedDamaged = true;
-            Log::Warning("Preference '" + key + "' in " + _file.filename().string() + " is damaged (" +
-                         e.what() + "); left out");
+            Log::Warning("Preference '" + key + "' in " + _fileName + " is damaged (" + e.what() +
+                         "); left out");
         }
     }
 }
@@ -91,10 +90,8 @@ PlayerPrefsStore::Value PlayerPrefsStore::ReadEntry(const std::string& key, cons
 void PlayerPrefsStore::KeepDamagedFile(const std::string& why) {
     _values.clear();
     _loadedDamaged = true;
-    const auto kept = MoveAside(_file, AsideLabel("damaged"));
-    Log::Warning("Preferences file " + _file.filename().string() + " is damaged (" + why + "); " +
-                 (kept.empty() ? "it could not be kept aside" : "kept it as " + kept.filename().string()) +
-                 " and started with default preferences");
+    Log::Warning("Preferences file " + _fileName + " is damaged (" + why + "); " +
+                 DataFiles::KeepAsideAndDescribe(_fileName) + " and started with default preferences");
 }
 
 bool PlayerPrefsStore::HasKey(const std::string& key) const {
@@ -168,16 +165,13 @@ bool PlayerPrefsStore::Save() {
         else
             doc[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
-    const std::string name = _file.filename().string();
     try {
-        WriteFileAtomically(_file, DumpJson(doc, 1));
+        DataFiles::WriteAllText(_fileName, DumpJson(doc, 1));
     } catch (const std::exception& e) {
         Log::Error(std::string("Saving preferences failed: ") + e.what());
-        DataFiles::NoteWrite(name, e.what());
         return false;
     }
     _dirty = false;
-    DataFiles::NoteWrite(name, "");
     return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
@@ -14,7 +13,8 @@ namespace engine {
 // read is left out with a warning and costs only itself.
 class PlayerPrefsStore {
 public:
-    explicit PlayerPrefsStore(std::filesystem::path file);
+    // `fileName` is a file in the data folder ("prefs.json").
+    explicit PlayerPrefsStore(std::string fileName);
 
     bool HasKey(const std::string& key) const;
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -40,7 +40,7 @@ private:
     static Value ReadEntry(const std::string& key, const Json& entry);
     void KeepDamagedFile(const std::string& why);
 
-    std::filesystem::path _file;
+    std::string _fileName;
     std::map<std::string, Value> _values;
     bool _dirty = false;
     bool _loadedDamaged = false;

@@ -34,14 +34,28 @@ protected:
     }
 
     HeadlessRun Run(const std::string& options) {
+        NewWork();
+        return Launch("", options + " --data-dir '" + (work / "data").string() + "'", work / "data");
+    }
+
+    // A fresh working folder for the next run; the last one's goes.
+    void NewWork() {
+        if (!work.empty())
+            std::filesystem::remove_all(work);
         work = std::filesystem::temp_directory_path() /
                ("lg-headless-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(work);
+    }
+
+    // Runs in `work` with `environment` ("NAME=value ...") before the command; the data
+    // folder is where the run is expected to keep its files.
+    HeadlessRun Launch(const std::string& environment, const std::string& options,
+                       const std::filesystem::path& dataDir) {
         HeadlessRun run;
-        run.dataDir = work / "data";
-        const std::string command = std::string("'") + LG_GAME_EXECUTABLE + "' --headless --seed 1 " +
-                                    options + " --data-dir '" + run.dataDir.string() + "' >'" +
-                                    (work / "out").string() + "' 2>'" + (work / "err").string() + "'";
+        run.dataDir = dataDir;
+        const std::string command = environment + " '" + LG_GAME_EXECUTABLE + "' --headless --seed 1 " +
+                                    options + " >'" + (work / "out").string() + "' 2>'" +
+                                    (work / "err").string() + "'";
         const int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.out = ReadFile(work / "out");
@@ -137,4 +151,45 @@ TEST_F(HeadlessSessionTest, VerboseShowsTheWholeEngineLog) {
     EXPECT_NE(run.err.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << run.err;
     EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
     EXPECT_NE(run.out.find("summary: "), std::string::npos);
+}
+
+// A tester picks the folder with --data-dir or leaves the platform's default; either
+// way the engine log lies beside the game's own files and holds the engine's start.
+TEST_F(HeadlessSessionTest, TheEngineLogIsInTheDataFolderTheGameUses) {
+    const struct {
+        const char* what;
+        std::string environment; // {work} stands for the working folder
+        std::string option;
+        std::string folder; // in the working folder
+    } cases[] = {
+        {"--data-dir", "env XDG_DATA_HOME='{work}/xdg' HOME='{work}/home'", "--data-dir '{work}/chosen'",
+         "chosen"},
+        {"XDG_DATA_HOME", "env XDG_DATA_HOME='{work}/xdg' HOME='{work}/home'", "", "xdg/lifting-game"},
+        {"HOME", "env -u XDG_DATA_HOME HOME='{work}/home'", "", "home/.local/share/lifting-game"},
+        {"empty XDG_DATA_HOME", "env XDG_DATA_HOME= HOME='{work}/home'", "",
+         "home/.local/share/lifting-game"},
+    };
+    const auto inWork = [this](std::string text) {
+        for (auto at = text.find("{work}"); at != std::string::npos; at = text.find("{work}"))
+            text.replace(at, 6, work.string());
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWork();
+        const std::filesystem::path folder = work / c.folder;
+        std::filesystem::create_directories(folder);
+        engine::WriteFileAtomically(folder / "prefs.json", "[]"); // warned of while the engine starts
+        HeadlessRun run = Launch(inWork(c.environment), inWork(c.option + " --minutes 0.1"), folder);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("data folder " + folder.string() + "\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.engineLog.find("Preferences file prefs.json is damaged"), std::string::npos)
+            << run.engineLog;
+        EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "prefs.json"));
+        for (const char* other : {"chosen", "xdg", "home"})
+            if (c.folder.rfind(other, 0) != 0) {
+                EXPECT_FALSE(std::filesystem::exists(work / other)) << other;
+            }
+    }
 }

@@ -258,6 +258,28 @@ TEST(StorageTest, AFailedWriteIsReportedUntilTheFileIsWrittenAgain) {
     EXPECT_TRUE(DataFiles::FailedWrites().empty());
 }
 
+TEST(StorageTest, APreferenceFileThatCannotBeWrittenIsReportedAndWrittenOnTheNextSave) {
+    TestHost host;
+    const auto file = host.dataDir() / "prefs.json";
+    std::filesystem::create_directories(file / "in the way");
+    PlayerPrefs::SetInt("LaunchCount", 4);
+    LogCapture log;
+    PlayerPrefs::Save();
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    for (const auto& line : log.Lines())
+        if (line.level == LogLevel::Error) {
+            EXPECT_EQ(line.text.rfind("Saving preferences failed: ", 0), 0u) << line.text;
+        }
+    ASSERT_EQ(DataFiles::FailedWrites().count("prefs.json"), 1u);
+    EXPECT_FALSE(DataFiles::FailedWrites().at("prefs.json").empty());
+
+    std::filesystem::remove_all(file);
+    PlayerPrefs::Save(); // still unsaved, so written now
+    EXPECT_TRUE(DataFiles::FailedWrites().empty());
+    host.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount"), 4);
+}
+
 TEST(StorageTest, DataFileNamesCannotLeaveTheFolder) {
     TestHost host;
     EXPECT_THROW(DataFiles::WriteAllText("../escape.json", "x"), std::invalid_argument);

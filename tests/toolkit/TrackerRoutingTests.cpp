@@ -172,3 +172,52 @@ TEST(TrackerRoutingTest, TextThatIsNotUtf8IsReplacedInTheTrackersJson) {
     EXPECT_EQ(sdk::SdkEventLog::ReadAll("GameAnalytics", "NewDesignEvent").size(), 1u);
     EXPECT_EQ(sdk::SdkEventLog::ReadAll("AppsFlyer", "SendEvent").size(), 1u);
 }
+
+namespace {
+// The log lines of one design event sent through the GameAnalytics and AppsFlyer
+// trackers and through the fallback tracker.
+std::vector<std::string> DesignEventNotes(DesignEventValues values) {
+    std::vector<std::string> notes;
+    auto previous = OstrelGamesLoger::SetSink([&](bool, const std::string& m) { notes.push_back(m); });
+    AnalyticsSettings settings;
+    AnalyticsSettings::Data play;
+    play.Platform = AnalyticsSettings::Platform::GooglePlay;
+    play.trackersEnumHolder.DesignEventsTrackers = {TrackersEnum::GADesignEventTracker,
+                                                    TrackersEnum::AppsFlyerDesignEventsTracker};
+    settings._platformsData.Datas.push_back(play);
+    auto holder = AnalyticsImplementationFactory::CreateTrackersList(settings);
+    AnalyticsManager manager(std::make_shared<GameStatistic>(), holder);
+    manager.SetTrackers(holder);
+    manager.SendDesignEvent("boss_seen", &values);
+    DesignEventBasic dummy;
+    AnalyticsImplementationFactory::CreateTrackersFromSettings({}, {})[0]->TrackEvent(
+        dummy.SetCustomEvent("boss_seen", &values));
+    OstrelGamesLoger::SetSink(previous);
+    return notes;
+}
+} // namespace
+
+TEST(TrackerRoutingTest, TheTrackersLogTheValuesInTheOrderAndFormTheyAreSent) {
+    engine::TestHost host;
+    const struct {
+        const char* what;
+        DesignEventValues values;
+        std::string json;
+    } cases[] = {
+        {"none", {}, "{}"},
+        {"in the order given", {{"zeta", "1"}, {"alpha", "2"}}, R"({"zeta":"1","alpha":"2"})"},
+        {"an absent value",
+         {{"level_type", std::nullopt}, {"level", "3"}},
+         R"({"level_type":null,"level":"3"})"},
+        {"quotes and control characters", {{"say", "\"hi\"\\\n\t\x01"}}, R"({"say":"\"hi\"\\\n\t\u0001"})"},
+        {"numbers as text", {{"level_time", "12.50"}, {"n", "007"}}, R"({"level_time":"12.50","n":"007"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto notes = DesignEventNotes(c.values);
+        for (const char* tracker : {"[GA]", "[AppsFlyer]", "[Dummy]"}) {
+            const std::string line = std::string(tracker) + " Design event Name: boss_seen Values: " + c.json;
+            EXPECT_NE(std::find(notes.begin(), notes.end(), line), notes.end()) << line;
+        }
+    }
+}

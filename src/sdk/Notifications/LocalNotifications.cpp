@@ -157,10 +157,9 @@ void WriteFile(const NotificationsState& s) {
 
 // Keeps an unusable file for a look rather than overwrite it.
 void KeepAside(const std::string& why) {
-    const std::string aside = engine::DataFiles::KeepAside(LocalNotifications::FileName);
     engine::Log::Warning(
         std::string("[LocalNotifications] ") + LocalNotifications::FileName + " is damaged (" + why + "); " +
-        (aside.empty() ? "it could not be kept aside" : "kept it as " + aside) + ", starting empty");
+        engine::DataFiles::KeepAsideAndDescribe(LocalNotifications::FileName) + ", starting empty");
 }
 
 void Save(NotificationsState& s) {

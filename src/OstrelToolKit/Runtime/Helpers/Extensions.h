@@ -15,7 +15,7 @@ public:
         engine::OrderedJson j = engine::OrderedJson::object();
         for (const auto& [key, value] : map)
             j[std::string(key)] = TextValue(value);
-        return j.dump(-1, ' ', false, engine::OrderedJson::error_handler_t::replace);
+        return engine::DumpJson(j);
     }
 
     // "LevelStart" -> "level_start": a "_" before each upper-case letter but the first

@@ -1,7 +1,6 @@
 #include "OstrelToolKit/SDKImplementations/AppsFlyer/AppsFlyerDesignEventsTracker.h"
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
-#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 #include "sdk/Attribution/AppsFlyer.h"
 
 namespace Ostrel {
@@ -13,7 +12,7 @@ void AppsFlyerDesignEventsTracker::TrackEvent(const DesignEvent& designEvent) {
             values.emplace_back(key, *value);
     sdk::AppsFlyer::SendEvent(designEvent.EventName, values);
     OstrelGamesLoger::DebugLog("[AppsFlyer] Design event Name: " + designEvent.EventName +
-                               " Values: " + Extensions::ToJson(designEvent.Values()));
+                               " Values: " + engine::DumpJson(designEvent.ValuesAsJson()));
 }
 
 } // namespace Ostrel

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
-#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 #include "sdk/Analytics/GameAnalytics.h"
 
 namespace Ostrel {
@@ -23,9 +22,10 @@ std::string SendProgression(sdk::GAProgressionStatus status, const DesignEvent& 
 } // namespace
 
 void GADesignEventTracker::TrackEvent(const DesignEvent& designEvent) {
-    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, designEvent.ValuesAsJson());
+    const engine::OrderedJson values = designEvent.ValuesAsJson();
+    sdk::GameAnalytics::NewDesignEvent(designEvent.EventName, values);
     OstrelGamesLoger::DebugLog("[GA] Design event Name: " + designEvent.EventName +
-                               " Values: " + Extensions::ToJson(designEvent.Values()));
+                               " Values: " + engine::DumpJson(values));
 }
 
 void GALevelStartTracker::TrackEvent(const DesignEvent& designEvent) {

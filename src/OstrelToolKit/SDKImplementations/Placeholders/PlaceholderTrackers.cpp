@@ -1,7 +1,6 @@
 #include "OstrelToolKit/SDKImplementations/Placeholders/PlaceholderTrackers.h"
 
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
-#include "OstrelToolKit/Runtime/Helpers/Extensions.h"
 
 namespace Ostrel {
 
@@ -12,7 +11,7 @@ void NoInternetTracker::TrackEvent(const DesignEvent& designEvent) {
 
 void DummyEventTracker::TrackEvent(const DesignEvent& designEvent) {
     OstrelGamesLoger::DebugLog("[Dummy] Design event Name: " + designEvent.EventName +
-                               " Values: " + Extensions::ToJson(designEvent.Values()));
+                               " Values: " + engine::DumpJson(designEvent.ValuesAsJson()));
 }
 
 } // namespace Ostrel

@@ -26,9 +26,8 @@ std::unique_ptr<DataHolder> PersistentLocalDataService::GetDataHolder() {
         // and losing this key would take the next start for a first one.
         engine::PlayerPrefs::Save();
         if (firstStart && engine::DataFiles::Occupied(DataFileName)) {
-            const std::string keptAs = engine::DataFiles::KeepAside(DataFileName, "old");
             engine::Log::Warning(std::string(DataFileName) + " was there on a first start; " +
-                                 (keptAs.empty() ? "it could not be kept aside" : "kept it as " + keptAs) +
+                                 engine::DataFiles::KeepAsideAndDescribe(DataFileName, "old") +
                                  " and started a new game");
             return nullptr;
         }
@@ -43,10 +42,8 @@ std::unique_ptr<DataHolder> PersistentLocalDataService::GetDataHolder() {
         if (engine::JsonRecord::TryParse(read.text, *holder, &error))
             return holder;
     }
-    const std::string keptAs = engine::DataFiles::KeepAside(DataFileName);
     engine::Log::Warning(std::string(DataFileName) + " is damaged (" + error + "); " +
-                         (keptAs.empty() ? "it could not be kept aside" : "kept it as " + keptAs) +
-                         " and started a new game");
+                         engine::DataFiles::KeepAsideAndDescribe(DataFileName) + " and started a new game");
     return nullptr;
 }
 
