@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,10 +71,14 @@ void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
 }
 
 std::uintmax_t DataFiles::AppendLine(const std::string& name, const std::string& line) {
-    auto path = FullPath(name);
-    if (path.has_parent_path())
+    const auto path = FullPath(name);
+    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    // The folder is made only when missing: a line is appended for every service call.
+    if (fd < 0 && errno == ENOENT && path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), flags, 0644);
+    }
     if (fd < 0)
         throw std::runtime_error("cannot append to " + path.string() + ": " + std::strerror(errno));
     struct stat st {};
@@ -85,14 +90,17 @@ std::uintmax_t DataFiles::AppendLine(const std::string& name, const std::string&
         fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode))
         fail("not a regular file");
-    const std::string text = line + '\n';
+    // One call with the line and its end, so the line lands whole without a copy.
+    char newline = '\n';
+    iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
+    const std::size_t size = line.size() + 1;
     ssize_t n;
     do
-        n = ::write(fd, text.data(), text.size());
+        n = ::writev(fd, parts, 2);
     while (n < 0 && errno == EINTR);
     if (n < 0)
         fail(std::strerror(errno));
-    if (static_cast<std::size_t>(n) != text.size())
+    if (static_cast<std::size_t>(n) != size)
         fail("only part of the line was written");
     if (::fstat(fd, &st) != 0)
         fail(std::strerror(errno));
