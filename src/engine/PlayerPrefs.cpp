@@ -94,11 +94,11 @@ void PlayerPrefsStore::KeepDamagedFile(const std::string& why) {
                  DataFiles::KeepAsideAndDescribe(_fileName) + " and started with default preferences");
 }
 
-bool PlayerPrefsStore::HasKey(const std::string& key) const {
-    return _values.count(key) != 0;
+bool PlayerPrefsStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
 }
 
-int PlayerPrefsStore::GetInt(const std::string& key, int defaultValue) const {
+int PlayerPrefsStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end())
         return defaultValue;
@@ -107,7 +107,7 @@ int PlayerPrefsStore::GetInt(const std::string& key, int defaultValue) const {
     return defaultValue;
 }
 
-float PlayerPrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+float PlayerPrefsStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end())
         return defaultValue;
@@ -116,7 +116,7 @@ float PlayerPrefsStore::GetFloat(const std::string& key, float defaultValue) con
     return defaultValue;
 }
 
-std::string PlayerPrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string PlayerPrefsStore::GetString(std::string_view key, const std::string& defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end())
         return defaultValue;
@@ -125,27 +125,35 @@ std::string PlayerPrefsStore::GetString(const std::string& key, const std::strin
     return defaultValue;
 }
 
-void PlayerPrefsStore::SetInt(const std::string& key, int value) {
-    _values[key] = value;
+void PlayerPrefsStore::Put(std::string_view key, Value value) {
+    if (auto it = _values.find(key); it != _values.end())
+        it->second = std::move(value);
+    else
+        _values.emplace(std::string(key), std::move(value));
     _dirty = true;
 }
 
-void PlayerPrefsStore::SetFloat(const std::string& key, float value) {
+void PlayerPrefsStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+
+void PlayerPrefsStore::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Log::Warning("Preference '" + key + "' was not set: the value is not a finite number");
+        Log::Warning("Preference '" + std::string(key) + "' was not set: the value is not a finite number");
         return;
     }
-    _values[key] = value;
-    _dirty = true;
+    Put(key, value);
 }
 
-void PlayerPrefsStore::SetString(const std::string& key, const std::string& value) {
-    _values[key] = value;
-    _dirty = true;
+void PlayerPrefsStore::SetString(std::string_view key, const std::string& value) {
+    Put(key, value);
 }
 
-void PlayerPrefsStore::DeleteKey(const std::string& key) {
-    _dirty |= _values.erase(key) != 0;
+void PlayerPrefsStore::DeleteKey(std::string_view key) {
+    if (auto it = _values.find(key); it != _values.end()) {
+        _values.erase(it);
+        _dirty = true;
+    }
 }
 
 void PlayerPrefsStore::DeleteAll() {
@@ -181,28 +189,28 @@ PlayerPrefsStore& Store() {
 }
 } // namespace
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool PlayerPrefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
-int PlayerPrefs::GetInt(const std::string& key, int d) {
+int PlayerPrefs::GetInt(std::string_view key, int d) {
     return Store().GetInt(key, d);
 }
-float PlayerPrefs::GetFloat(const std::string& key, float d) {
+float PlayerPrefs::GetFloat(std::string_view key, float d) {
     return Store().GetFloat(key, d);
 }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) {
+std::string PlayerPrefs::GetString(std::string_view key, const std::string& d) {
     return Store().GetString(key, d);
 }
-void PlayerPrefs::SetInt(const std::string& key, int v) {
+void PlayerPrefs::SetInt(std::string_view key, int v) {
     Store().SetInt(key, v);
 }
-void PlayerPrefs::SetFloat(const std::string& key, float v) {
+void PlayerPrefs::SetFloat(std::string_view key, float v) {
     Store().SetFloat(key, v);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& v) {
+void PlayerPrefs::SetString(std::string_view key, const std::string& v) {
     Store().SetString(key, v);
 }
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void PlayerPrefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
 }
 void PlayerPrefs::DeleteAll() {

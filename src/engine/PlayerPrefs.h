@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/Json.h"
@@ -16,15 +17,15 @@ public:
     // `fileName` is a file in the data folder ("prefs.json").
     explicit PlayerPrefsStore(std::string fileName);
 
-    bool HasKey(const std::string& key) const;
-    int GetInt(const std::string& key, int defaultValue = 0) const;
-    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, int value);
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
+    void SetInt(std::string_view key, int value);
     // A value that is not finite is ignored with a warning: the file could not hold it.
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
-    void DeleteKey(const std::string& key);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, const std::string& value);
+    void DeleteKey(std::string_view key);
     void DeleteAll();
     // Says whether the preferences are on disk; a failure is logged.
     bool Save();
@@ -38,10 +39,12 @@ private:
     void Load();
     // Reads one entry {"type":..., "value":...}; throws with the reason when it cannot.
     static Value ReadEntry(const std::string& key, const Json& entry);
+    void Put(std::string_view key, Value value);
     void KeepDamagedFile(const std::string& why);
 
     std::string _fileName;
-    std::map<std::string, Value> _values;
+    // Keys are looked up as views: the game asks with literals every frame.
+    std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
     bool _loadedDamaged = false;
 };
@@ -49,14 +52,14 @@ private:
 // Static access to the running engine's store.
 class PlayerPrefs {
 public:
-    static bool HasKey(const std::string& key);
-    static int GetInt(const std::string& key, int defaultValue = 0);
-    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    static void SetInt(const std::string& key, int value);
-    static void SetFloat(const std::string& key, float value);
-    static void SetString(const std::string& key, const std::string& value);
-    static void DeleteKey(const std::string& key);
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, const std::string& value);
+    static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
     static bool LoadedDamaged();
