@@ -100,9 +100,12 @@ void BM_LevelFrame(benchmark::State& state) {
         record.tapped = phase == 0;
         record.liftBegan = liftBegan;
     };
-    // Past the first lifts, tweens and screen fades.
+    // Four minutes of play first: past the first lifts, screen fades, and the first
+    // interstitial (its countdown starts at 150 s of play) with its reward flight. The
+    // pools and caches that fill once per run are not what a steady frame costs.
+    constexpr int WarmUpFrames = 4 * 60 * 60;
     FrameRecord unused;
-    for (int i = 0; i < 600; ++i)
+    for (int i = 0; i < WarmUpFrames; ++i)
         step(unused);
     std::vector<FrameRecord> records(static_cast<std::size_t>(state.max_iterations));
     std::size_t n = 0;
