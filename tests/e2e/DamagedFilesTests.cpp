@@ -51,14 +51,6 @@ std::string Contents(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> EntriesStartingWith(const fs::path& dir, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            names.push_back(entry.path().filename().string());
-    return names;
-}
-
 class DamagedFilesTest : public ::testing::TestWithParam<int> {
 protected:
     // The folders of a game played once: money saved, notifications scheduled, remote
@@ -135,7 +127,7 @@ TEST_P(DamagedFilesTest, NoDamageCrashesHangsOrLosesTheGame) {
         if (!file.keptAside)
             continue;
         const std::string stem = fs::path(file.path).stem().string();
-        const auto kept = EntriesStartingWith(run / "data", stem + ".damaged-");
+        const auto kept = damaged::KeptCopies(run / "data", stem + ".damaged-");
         if (file.path == "data/prefs.json" && damage.kind == Kind::WrongTypes) {
             EXPECT_TRUE(kept.empty()); // one bad entry costs only itself
             continue;

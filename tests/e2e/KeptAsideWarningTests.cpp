@@ -16,14 +16,6 @@ using e2e::GameHost;
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> EntriesStartingWith(const fs::path& dir, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            names.push_back(entry.path().filename().string());
-    return names;
-}
-
 bool HasWarning(const engine::LogCapture& log, const std::string& text) {
     for (const auto& line : log.Lines())
         if (line.level == engine::LogLevel::Warning && line.text == text)
@@ -82,7 +74,7 @@ TEST(KeptAsideWarningTest, TheWarningNamesTheKeptCopy) {
             GameHost game(o);
             EXPECT_TRUE(game.StepUntilState<LevelState>(30));
         }
-        const auto kept = EntriesStartingWith(data, c.keptPrefix);
+        const auto kept = damaged::KeptCopies(data, c.keptPrefix);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_TRUE(HasWarning(log, c.before + kept[0] + c.after)) << c.before + kept[0] + c.after;
         fs::remove_all(data);

@@ -89,4 +89,14 @@ inline void Put(const std::filesystem::path& target, Kind kind, const std::strin
     }
 }
 
+// The names in `dir` that start with `prefix`: the copies the game kept aside
+// ("data.damaged-", "prefs.damaged-", "data.old-"...).
+inline std::vector<std::string> KeptCopies(const std::filesystem::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
 } // namespace damaged

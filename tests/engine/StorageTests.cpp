@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/AtomicFile.h"
+#include "engine/DamagedCopies.h"
 #include "engine/DataFiles.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -52,15 +53,6 @@ TEST(StorageTest, PrefsAndFilesSurviveRestart) {
     EXPECT_FALSE(PlayerPrefs::HasKey("LaunchCount"));
 }
 
-// Names in the folder that start with `prefix`.
-std::vector<std::string> NamesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            names.push_back(entry.path().filename().string());
-    return names;
-}
-
 TEST(StorageTest, ADamagedPreferenceFileIsKeptAsideWithAWarning) {
     auto dir = TempDir("prefs");
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
@@ -86,7 +78,7 @@ TEST(StorageTest, ADamagedPreferenceFileIsKeptAsideWithAWarning) {
         EXPECT_EQ(PlayerPrefs::GetInt("LaunchCount", 7), 7);
         EXPECT_TRUE(PlayerPrefs::LoadedDamaged());
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json is damaged"));
-        const auto kept = NamesStartingWith(dir, "prefs.damaged-");
+        const auto kept = damaged::KeptCopies(dir, "prefs.damaged-");
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_TRUE(log.Contains(kept[0]));
         EXPECT_EQ(ReadWholeFile(dir / kept[0]), c.text); // never overwritten
@@ -115,7 +107,7 @@ TEST(StorageTest, ABadPreferenceEntryLosesOnlyItself) {
             EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("Preference '") + bad + "'")) << bad;
         }
         EXPECT_TRUE(PlayerPrefs::LoadedDamaged());
-        EXPECT_TRUE(NamesStartingWith(dir, "prefs.damaged-").empty());
+        EXPECT_TRUE(damaged::KeptCopies(dir, "prefs.damaged-").empty());
         PlayerPrefs::SetInt("good", 5);
         PlayerPrefs::Save();
     }

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Component.h"
+#include "engine/DamagedCopies.h"
 #include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/TestHost.h"
@@ -130,10 +131,7 @@ TEST_F(LocalNotificationsTest, UnreadableFileIsKeptAsideNotLost) {
     LogCapture log;
     EXPECT_TRUE(LocalNotifications::ScheduledNotifications().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "notifications.json is damaged"));
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(Application::dataFolder()))
-        if (entry.path().filename().string().rfind("notifications.damaged-", 0) == 0)
-            kept.push_back(entry.path().filename().string());
+    const auto kept = damaged::KeptCopies(Application::dataFolder(), "notifications.damaged-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(DataFiles::ReadAllText(kept[0]), "{\"notifications\":[{\"id\":");
 }

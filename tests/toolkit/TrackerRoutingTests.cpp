@@ -142,37 +142,6 @@ TEST(TrackerRoutingTest, ThePlaceholderHolderLosesEventsButNotes) {
     EXPECT_TRUE(sdk::SdkEventLog::ReadAll().empty());
 }
 
-TEST(TrackerRoutingTest, TextThatIsNotUtf8IsReplacedInTheTrackersJson) {
-    engine::TestHost host;
-    std::vector<std::string> notes;
-    auto previous = OstrelGamesLoger::SetSink([&](bool, const std::string& m) { notes.push_back(m); });
-    AnalyticsSettings settings;
-    AnalyticsSettings::Data play;
-    play.Platform = AnalyticsSettings::Platform::GooglePlay;
-    play.trackersEnumHolder.DesignEventsTrackers = {TrackersEnum::GADesignEventTracker,
-                                                    TrackersEnum::AppsFlyerDesignEventsTracker};
-    settings._platformsData.Datas.push_back(play);
-    auto holder = AnalyticsImplementationFactory::CreateTrackersList(settings);
-    AnalyticsManager manager(std::make_shared<GameStatistic>(), holder);
-    manager.SetTrackers(holder);
-
-    DesignEventValues values{{"name", "caf\xc3"}, {"\xff", "ok"}};
-    EXPECT_NO_THROW(manager.SendDesignEvent("boss_seen", &values));
-    DesignEventBasic dummy;
-    EXPECT_NO_THROW(AnalyticsImplementationFactory::CreateTrackersFromSettings({}, {})[0]->TrackEvent(
-        dummy.SetCustomEvent("boss_seen", &values)));
-    OstrelGamesLoger::SetSink(previous);
-
-    const std::string json = "{\"name\":\"caf\xEF\xBF\xBD\",\"\xEF\xBF\xBD\":\"ok\"}";
-    for (const char* tracker : {"[GA]", "[AppsFlyer]", "[Dummy]"})
-        EXPECT_NE(std::find(notes.begin(), notes.end(),
-                            std::string(tracker) + " Design event Name: boss_seen Values: " + json),
-                  notes.end())
-            << tracker;
-    EXPECT_EQ(sdk::SdkEventLog::ReadAll("GameAnalytics", "NewDesignEvent").size(), 1u);
-    EXPECT_EQ(sdk::SdkEventLog::ReadAll("AppsFlyer", "SendEvent").size(), 1u);
-}
-
 namespace {
 // The log lines of one design event sent through the GameAnalytics and AppsFlyer
 // trackers and through the fallback tracker.
@@ -196,6 +165,19 @@ std::vector<std::string> DesignEventNotes(DesignEventValues values) {
     return notes;
 }
 } // namespace
+
+TEST(TrackerRoutingTest, TextThatIsNotUtf8IsReplacedInTheTrackersJson) {
+    engine::TestHost host;
+    const auto notes = DesignEventNotes({{"name", "caf\xc3"}, {"\xff", "ok"}});
+    const std::string json = "{\"name\":\"caf\xEF\xBF\xBD\",\"\xEF\xBF\xBD\":\"ok\"}";
+    for (const char* tracker : {"[GA]", "[AppsFlyer]", "[Dummy]"})
+        EXPECT_NE(std::find(notes.begin(), notes.end(),
+                            std::string(tracker) + " Design event Name: boss_seen Values: " + json),
+                  notes.end())
+            << tracker;
+    EXPECT_EQ(sdk::SdkEventLog::ReadAll("GameAnalytics", "NewDesignEvent").size(), 1u);
+    EXPECT_EQ(sdk::SdkEventLog::ReadAll("AppsFlyer", "SendEvent").size(), 1u);
+}
 
 TEST(TrackerRoutingTest, TheTrackersLogTheValuesInTheOrderAndFormTheyAreSent) {
     engine::TestHost host;

@@ -8,6 +8,7 @@
 #include "Scripts/Data/DataHolder.h"
 #include "engine/AtomicFile.h"
 #include "engine/Culture.h"
+#include "engine/DamagedCopies.h"
 #include "engine/DataFiles.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -27,13 +28,7 @@ struct SavedGameTest : ::testing::Test {
         return Start();
     }
     std::string SavedText() { return engine::DataFiles::ReadAllText("data.json").value_or(""); }
-    std::vector<std::string> DamagedCopies() {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(host.dataDir()))
-            if (entry.path().filename().string().rfind("data.damaged-", 0) == 0)
-                names.push_back(entry.path().filename().string());
-        return names;
-    }
+    std::vector<std::string> DamagedCopies() { return damaged::KeptCopies(host.dataDir(), "data.damaged-"); }
     // Puts a file in place as a later run would find it (the game has started before).
     void PlantSave(const std::string& text) {
         engine::PlayerPrefs::SetInt("firstLaunch", 1);
@@ -244,10 +239,7 @@ TEST_F(SavedGameTest, TheFirstStartKeepsAnOldFileAsideAndRemembersItAtOnce) {
     engine::LogCapture log;
     EXPECT_EQ(Start().DataHolder().currentLevelCounter, 1);
     EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
-    std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(host.dataDir()))
-        if (entry.path().filename().string().rfind("data.old-", 0) == 0)
-            kept.push_back(entry.path().filename().string());
+    const auto kept = damaged::KeptCopies(host.dataDir(), "data.old-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(engine::DataFiles::ReadAllText(kept[0]), old);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, kept[0]));
