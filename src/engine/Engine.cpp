@@ -396,9 +396,11 @@ void Engine::BuildScene(const std::string& name) {
 void Engine::LoadSceneNow(const std::string& name) {
     if (!HasScene(name))
         throw std::invalid_argument("Scene '" + name + "' is not registered");
-    ClearScene(*_activeScene);
-    BuildScene(name);
-    _sceneLoaded.Raise(*_activeScene);
+    AsBatch([this, &name] {
+        ClearScene(*_activeScene);
+        BuildScene(name);
+        _sceneLoaded.Raise(*_activeScene);
+    });
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {

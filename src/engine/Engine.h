@@ -37,7 +37,8 @@ struct EngineConfig {
 };
 
 // Work the presentation layers hang on the frame at fixed points. BatchEnd runs
-// after a frame and after a pause, focus or quit dispatch (once, when they nest).
+// after a frame, a scene loaded at once, and a pause, focus or quit dispatch (once,
+// when they nest).
 enum class FramePhase { Input, Tweens, Draw, BatchEnd, Count };
 
 // The engine: owns the scenes, runs the frame, keeps the time streams and the
@@ -62,8 +63,8 @@ public:
     int FrameCount() const { return _clock.frameCount; }
     // True while Tick runs a frame.
     bool InTick() const { return _ticking; }
-    // True inside a frame or a pause, focus or quit dispatch: work saved up now
-    // (files to write) can wait for BatchEnd.
+    // True inside a frame, a scene loaded at once, or a pause, focus or quit dispatch:
+    // work saved up now (files to write) can wait for BatchEnd.
     bool InBatch() const { return _batchDepth > 0; }
     void SetWallClock(double utcSeconds) { _clock.SetWallClock(utcSeconds); }
     bool SimulatedClock() const { return _config.simulatedClock; }

@@ -220,3 +220,24 @@ TEST_F(LocalNotificationsTest, ChangesWhileThePauseOrQuitIsDispatchedAreWrittenA
     host.Restart();
     EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 3u);
 }
+
+// The boot schedules the reminders while its first scene is built, before any frame.
+TEST_F(LocalNotificationsTest, ChangesWhileASceneIsBuiltAtOnceAreWrittenAfterIt) {
+    struct Welcomer : Component {
+        bool batchInFileDuringLoad = true;
+        void Awake() override {
+            LocalNotifications::RegisterNotificationChannel(Channel("0"));
+            for (int id = 0; id < 3; ++id)
+                LocalNotifications::SendNotification(Note("Welcome", At(2030, 1, 1, 15 + id)), "0", id);
+            batchInFileDuringLoad = DataFiles::ReadAllText(LocalNotifications::FileName).has_value();
+        }
+    };
+    host.engine().RegisterScene("Boot", [](Scene&) { GameObject::Create("boot")->AddComponent<Welcomer>(); });
+    host.engine().LoadSceneNow("Boot");
+    auto* welcomer = GameObject::Find("boot")->GetComponent<Welcomer>();
+    ASSERT_NE(welcomer, nullptr);
+    EXPECT_FALSE(welcomer->batchInFileDuringLoad);
+    auto text = DataFiles::ReadAllText(LocalNotifications::FileName);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("\"id\": 2"), std::string::npos);
+}

@@ -18,8 +18,8 @@ constexpr const char* Service = "LocalNotifications";
 struct NotificationsState;
 void WriteFile(const NotificationsState& s);
 
-// Changes made inside a frame, or while the app is paused or quits, are written once
-// when that ends: the game schedules its notifications in a batch.
+// Changes made inside a frame, a scene load, or while the app is paused or quits,
+// are written once when that ends: the game schedules its notifications in a batch.
 struct NotificationsState {
     NotificationsState() {
         engine::Engine::Instance().AddPhaseHook(engine::FramePhase::BatchEnd, [this] { Flush(); });
