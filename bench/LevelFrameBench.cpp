@@ -127,12 +127,15 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allAllocations) / static_cast<double>(state.iterations()));
-    FrameKind steady, lift, service;
+    FrameKind all, steady, lift, service;
     for (std::size_t i = 0; i < n; ++i) {
+        all.Add(records[i]);
         const bool isLift =
             records[i].tapped || records[i].liftBegan || (i + 1 < n && records[i + 1].liftBegan);
         (records[i].calledService ? service : isLift ? lift : steady).Add(records[i]);
     }
+    // The time column also holds the pauses around each frame's service check.
+    all.Report(state, "frame");
     steady.Report(state, "steady");
     lift.Report(state, "lift");
     service.Report(state, "service");
