@@ -42,11 +42,29 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     _activeScene = std::make_unique<Scene>(_config.firstSceneName);
 }
 
+template <class F> void Engine::AsBatch(F&& work) {
+    ++_batchDepth;
+    struct BatchExit {
+        int& depth;
+        ~BatchExit() { --depth; }
+    };
+    {
+        BatchExit exit{_batchDepth};
+        work();
+    }
+    // Not on an exception: what waits is written at the next batch's end or on shutdown.
+    if (_batchDepth == 0)
+        RunHooks(FramePhase::BatchEnd);
+}
+
 Engine::~Engine() {
     _shuttingDown = true;
-    ClearScene(*_activeScene);
-    ClearScene(*_persistentScene);
-    ProcessDestroys();
+    // What the last OnDestroy calls save up is written once, while its systems still live.
+    AsBatch([this] {
+        ClearScene(*_activeScene);
+        ClearScene(*_persistentScene);
+        ProcessDestroys();
+    });
     // Free tasks that were dropped and never finished; freeing one may drop more.
     while (!_detached.empty()) {
         void* address = *_detached.begin();
@@ -88,21 +106,6 @@ void Engine::LogEscaped(const Component* c, const char* step) {
     } catch (...) {
         Log::Error("Exception in " + TypeName(c) + "." + step + " on '" + c->name() + "'");
     }
-}
-
-template <class F> void Engine::AsBatch(F&& work) {
-    ++_batchDepth;
-    struct BatchExit {
-        int& depth;
-        ~BatchExit() { --depth; }
-    };
-    {
-        BatchExit exit{_batchDepth};
-        work();
-    }
-    // Not on an exception: what waits is written at the next batch's end or on shutdown.
-    if (_batchDepth == 0)
-        RunHooks(FramePhase::BatchEnd);
 }
 
 void Engine::Tick(float unscaledDeltaSeconds) {

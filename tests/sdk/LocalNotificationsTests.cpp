@@ -221,6 +221,26 @@ TEST_F(LocalNotificationsTest, ChangesWhileThePauseOrQuitIsDispatchedAreWrittenA
     EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 3u);
 }
 
+// The game schedules its reminders again when its objects go with the engine.
+TEST_F(LocalNotificationsTest, ChangesWhileTheEngineEndsAreWrittenBeforeItHasGone) {
+    struct Goer : Component {
+        bool* batchInFileDuringEnd = nullptr;
+        void OnDestroy() override {
+            for (int id = 0; id < 3; ++id)
+                LocalNotifications::SendNotification(Note("See you", At(2030, 1, 1, 15 + id)), "0", id);
+            *batchInFileDuringEnd =
+                DataFiles::ReadAllText(LocalNotifications::FileName)->find("See you") != std::string::npos;
+        }
+    };
+    bool batchInFileDuringEnd = true;
+    LocalNotifications::RegisterNotificationChannel(Channel("0"));
+    GameObject::Create("goer")->AddComponent<Goer>()->batchInFileDuringEnd = &batchInFileDuringEnd;
+    host.Step();
+    host.Restart();
+    EXPECT_FALSE(batchInFileDuringEnd);
+    EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 3u);
+}
+
 // The boot schedules the reminders while its first scene is built, before any frame.
 TEST_F(LocalNotificationsTest, ChangesWhileASceneIsBuiltAtOnceAreWrittenAfterIt) {
     struct Welcomer : Component {
