@@ -12,12 +12,7 @@ namespace detail {
 template <class T, class F> void VisitObjectsOfType(bool includeInactive, F&& f) {
     GameObject::WalkScenesUntil(
         [&](GameObject* go) {
-            for (const auto& c : go->components())
-                if (IsLiveComponent(c.get()))
-                    if (T* t = ComponentCast<T>(c.get()); t && (includeInactive || t->enabled()))
-                        if (f(t))
-                            return true;
-            return false;
+            return go->ForEachComponent<T>([&](T* t) { return (includeInactive || t->enabled()) && f(t); });
         },
         includeInactive);
 }

@@ -47,6 +47,9 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
+    // Calls `f` with each live component of type T here, in order; a bool-returning
+    // `f` stops the walk by returning true. Says whether it was stopped. Builds nothing.
+    template <class T, class F> bool ForEachComponent(F&& f) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     // Visits this object and every descendant, parents first, until `f` returns true;
@@ -101,20 +104,37 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+template <class T, class F> bool GameObject::ForEachComponent(F&& f) const {
+    // Index loop: a visitor may add components.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (!IsLiveComponent(c))
+            continue;
+        T* t = detail::ComponentCast<T>(c);
+        if (!t)
+            continue;
+        if constexpr (std::is_same_v<std::invoke_result_t<F&, T*>, bool>) {
+            if (f(t))
+                return true;
+        } else {
+            f(t);
+        }
+    }
+    return false;
+}
+
 template <class T> T* GameObject::GetComponent() const {
-    for (const auto& c : _components)
-        if (IsLiveComponent(c.get()))
-            if (auto* t = detail::ComponentCast<T>(c.get()))
-                return t;
-    return nullptr;
+    T* found = nullptr;
+    ForEachComponent<T>([&found](T* t) {
+        found = t;
+        return true;
+    });
+    return found;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : _components)
-        if (IsLiveComponent(c.get()))
-            if (auto* t = detail::ComponentCast<T>(c.get()))
-                out.push_back(t);
+    ForEachComponent<T>([&out](T* t) { out.push_back(t); });
     return out;
 }
 
@@ -156,14 +176,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    Walk(
-        [&](GameObject* go) {
-            for (const auto& c : go->_components)
-                if (IsLiveComponent(c.get()))
-                    if (auto* t = detail::ComponentCast<T>(c.get()))
-                        out.push_back(t);
-        },
-        includeInactive);
+    Walk([&out](GameObject* go) { go->ForEachComponent<T>([&out](T* t) { out.push_back(t); }); },
+         includeInactive);
     return out;
 }
 

@@ -8,13 +8,12 @@ namespace {
 template <class F> void ForEachGroup(const GameObject* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (const auto& c : t->gameObject()->components()) {
-            auto* g = IsLiveComponent(c.get()) ? detail::ComponentCast<CanvasGroup>(c.get()) : nullptr;
-            if (!g || !g->enabled())
-                continue;
+        t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+            if (!g->enabled())
+                return;
             f(*g);
             stop = stop || g->ignoreParentGroups();
-        }
+        });
         if (stop)
             return;
     }

@@ -92,14 +92,12 @@ namespace {
 bool BlocksAt(const GameObject* go, bool parentBlocks) {
     bool blocks = true;
     bool ignoresParents = false;
-    for (const auto& c : go->components())
-        if (auto* g = c.get() != go->transform() && IsLiveComponent(c.get())
-                          ? detail::ComponentCast<CanvasGroup>(c.get())
-                          : nullptr;
-            g && g->enabled()) {
-            blocks = blocks && g->blocksRaycasts();
-            ignoresParents = ignoresParents || g->ignoreParentGroups();
-        }
+    go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+        if (!g->enabled())
+            return;
+        blocks = blocks && g->blocksRaycasts();
+        ignoresParents = ignoresParents || g->ignoreParentGroups();
+    });
     return ignoresParents ? blocks : blocks && parentBlocks;
 }
 
@@ -125,21 +123,16 @@ GameObject* TopHitUnder(const Walk& walk, GameObject* go, bool parentBlocks, con
             return hit;
     if (!blocks || !rt)
         return nullptr;
-    const auto& components = go->components();
-    bool inside = false, measured = false;
-    for (std::size_t i = components.size(); i-- > 0;) {
-        Component* c = components[i].get();
-        auto* g = c != rt && IsLiveComponent(c) ? detail::ComponentCast<Graphic>(c) : nullptr;
-        if (!g || !g->raycastTarget() || !g->isActiveAndEnabled())
-            continue;
-        if (!measured) {
-            inside = rt->ScreenRectOf(own, walk.root).Contains(walk.screenPoint);
-            measured = true;
-        }
-        if (inside)
-            return go;
-    }
-    return nullptr;
+    // The object takes the press when it has a live target graphic and the point is
+    // inside its rectangle, measured once, at the first such graphic.
+    bool inside = false;
+    const bool hasTarget = go->ForEachComponent<Graphic>([&](Graphic* g) {
+        if (!g->raycastTarget() || !g->isActiveAndEnabled())
+            return false;
+        inside = rt->ScreenRectOf(own, walk.root).Contains(walk.screenPoint);
+        return true;
+    });
+    return hasTarget && inside ? go : nullptr;
 }
 
 GameObject* TopHitIn(Canvas* canvas, Vector2 screenPoint) {
