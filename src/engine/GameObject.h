@@ -105,8 +105,12 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T, class F> bool GameObject::ForEachComponent(F&& f) const {
+    // The transform is the first component, and transforms derive from Component alone:
+    // when T is not on that line it is passed over without asking its type (the press
+    // raycast asks on every object under a canvas).
+    constexpr bool mayBeTransform = std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>;
     // Index loop: a visitor may add components.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
+    for (std::size_t i = mayBeTransform ? 0 : 1; i < _components.size(); ++i) {
         Component* c = _components[i].get();
         if (!IsLiveComponent(c))
             continue;
