@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
+#include "engine/Transform.h"
 
 // A keyed pool of idle instances, oldest first. Instances that were destroyed while out of
 // the pool or waiting in it (a scene load, a destroyed parent) are dropped, never handed out.
@@ -43,6 +45,28 @@ public:
         if (!instance || !instance->IsAlive())
             return;
         _pool[key].emplace_back(instance);
+    }
+
+    // The oldest idle instance under the key, shown again as the last child of `parent`;
+    // null when there is none.
+    T* ShowIdle(const std::string& key, engine::Transform* parent) {
+        T* idle = GetIntanceFromPool(key);
+        if (!idle)
+            return nullptr;
+        engine::Transform* t = idle->transform();
+        if (t->parent() != parent)
+            t->SetParent(parent, false);
+        t->SetAsLastSibling();
+        idle->gameObject()->SetActive(true);
+        return idle;
+    }
+
+    // Hides the instance and keeps it under the key.
+    void Hide(const std::string& key, T* instance) {
+        if (!instance || !instance->IsAlive())
+            return;
+        instance->gameObject()->SetActive(false);
+        ReturnInstanceToPool(key, instance);
     }
 
     // Idle instances under the key that still exist.

@@ -5,13 +5,8 @@
 #include "engine/Transform.h"
 
 FloatingReward* RewardIconPool::Take(const engine::Template& prefab, engine::Transform* parent) {
-    if (FloatingReward* idle = GetIntanceFromPool(prefab.name())) {
-        engine::Transform* t = idle->transform();
-        if (t->parent() != parent)
-            t->SetParent(parent, false);
-        t->SetAsLastSibling();
+    if (FloatingReward* idle = ShowIdle(prefab.name(), parent)) {
         idle->ResetLook();
-        idle->gameObject()->SetActive(true);
         return idle;
     }
     auto* icon = engine::Instantiate<FloatingReward>(prefab, parent);
@@ -21,8 +16,5 @@ FloatingReward* RewardIconPool::Take(const engine::Template& prefab, engine::Tra
 }
 
 void RewardIconPool::Return(const std::string& key, FloatingReward* icon) {
-    if (!icon || !icon->IsAlive())
-        return;
-    icon->gameObject()->SetActive(false);
-    ReturnInstanceToPool(key, icon);
+    Hide(key, icon);
 }

@@ -6,22 +6,14 @@
 #include "engine/UI/RectTransform.h"
 
 engine::RectTransform* InGameItemsPool::Take(const engine::Template& prefab, engine::Transform* parent) {
-    if (engine::RectTransform* idle = GetIntanceFromPool(prefab.name())) {
-        if (idle->parent() != parent)
-            idle->SetParent(parent, false);
-        idle->SetAsLastSibling();
-        idle->gameObject()->SetActive(true);
+    if (engine::RectTransform* idle = ShowIdle(prefab.name(), parent))
         return idle;
-    }
     engine::GameObject* copy = engine::Instantiate(prefab, parent);
     return copy ? dynamic_cast<engine::RectTransform*>(copy->transform()) : nullptr;
 }
 
 void InGameItemsPool::Return(const std::string& key, engine::RectTransform* item) {
-    if (!item || !item->IsAlive())
-        return;
-    item->gameObject()->SetActive(false);
-    ReturnInstanceToPool(key, item);
+    Hide(key, item);
 }
 
 void InGameItemsPool::ReturnAfter(const std::string& key, engine::RectTransform* item, float seconds) {
