@@ -145,8 +145,11 @@ void BuildInGameScreen(engine::GameObject& root) {
         UiBuilder::Rect("TicketsText", tickets->transform(), {0.5f, 0.68f}, {240, 50}), "0/4", 40);
     auto* bar = UiBuilder::Rect("TicketsProgress", tickets->transform(), {0.5f, 0.22f}, {220, 24});
     UiBuilder::AddImage(bar, {0.3f, 0.3f, 0.3f, 1});
+    auto* fill = UiBuilder::Stretched("Fill", bar->transform());
+    UiBuilder::AddImage(fill, engine::Color::yellow());
     screen->ticketsProgressBar = bar->AddComponent<engine::Slider>();
     screen->ticketsProgressBar->SetInteractable(false);
+    screen->ticketsProgressBar->SetFillRect(UiBuilder::RectOf(fill));
     tickets->AddComponent<TicketCounter>();
     tickets->SetActive(false);
     screen->TicketsCounter = tickets;

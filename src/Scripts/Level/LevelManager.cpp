@@ -10,6 +10,7 @@
 #include "Scripts/Level/UserGenerator.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Input/InputService.h"
+#include "Scripts/MyServices/Rewards/PendingGrant.h"
 #include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Store/StoreService.h"
@@ -119,14 +120,23 @@ void LevelManager::SetInGameScreen(InGameScreen* screen) {
     const bool byTickets = store
                                ? store->IsByTickets()
                                : GlobalVariables::StrategyForCharacterOpenAndAdShowing() == ByTicketsStrategy;
-    const float progress =
-        _currencyService ? _currencyService->GetCurrencyAmount(CurrencyID::GrabTicketProgress) : 0.0f;
+    const float progress = TicketProgress();
     if (screen->TicketsCounter)
         screen->TicketsCounter->SetActive(byTickets && progress > 0);
-    if (!byTickets)
+    if (byTickets)
+        ShowTicketProgress(progress);
+}
+
+float LevelManager::TicketProgress() const {
+    return _currencyService ? _currencyService->GetCurrencyAmount(CurrencyID::GrabTicketProgress) : 0.0f;
+}
+
+void LevelManager::ShowTicketProgress(float progress) {
+    InGameScreen* screen = _inGameScreen.get();
+    if (!screen)
         return;
     if (screen->ticketsText)
-        screen->ticketsText->SetText(SetTextForTickets());
+        screen->ticketsText->SetText(TicketsText(progress));
     if (screen->ticketsProgressBar)
         screen->ticketsProgressBar->SetValue(progress);
 }
@@ -170,35 +180,67 @@ void LevelManager::GetMoney(float money) {
 }
 
 void LevelManager::GetTicket(float amount) {
-    StartCoroutine(TicketRoutine(amount));
+    // Nothing to pay: the wait would end in nothing.
+    if (amount == 0 || !_currencyService)
+        return;
+    CurrencyService* currency = _currencyService;
+    auto part = std::make_shared<PendingGrant>([currency] { AddTicketPart(*currency); });
+    std::erase_if(_ticketParts, [](const std::shared_ptr<PendingGrant>& p) { return p->granted(); });
+    _ticketParts.push_back(part);
+    // Saved with the game on pause even while it waits.
+    if (_rewardsService)
+        _rewardsService->KeepPending(part);
+    StartCoroutine(TicketRoutine(part));
 }
 
-engine::Routine LevelManager::TicketRoutine(float amount) {
+void LevelManager::OnDestroy() {
+    // The level's routines end with the scene; the parts they were still waiting to add are
+    // the player's all the same.
+    for (const auto& part : _ticketParts)
+        part->GrantOnce();
+    _ticketParts.clear();
+}
+
+float LevelManager::AddTicketPart(CurrencyService& currency) {
+    currency.AddCurrency(CurrencyID::GrabTicketProgress, TicketPart, nullptr, true);
+    const float reached = currency.GetCurrencyAmount(CurrencyID::GrabTicketProgress);
+    // Four parts are claimed as a ticket at once, one whole ticket per four, so runs that
+    // overlap never count the same parts twice and a flight cut short loses nothing.
+    if (reached >= 1) {
+        currency.AddCurrency(CurrencyID::GrabTicketProgress, -1, nullptr, true);
+        currency.AddCurrency(CurrencyID::Tickets, 1, nullptr, false);
+    }
+    return reached;
+}
+
+engine::Routine LevelManager::TicketRoutine(std::shared_ptr<PendingGrant> part) {
     co_await engine::WaitForSeconds(0.5f);
-    if (amount == 0 || !_currencyService)
-        co_return;
     InGameScreen* screen = _inGameScreen.get();
+    // Added already, before the game was saved on a pause: the counter only catches up.
+    if (!part->Claim()) {
+        const float progress = TicketProgress();
+        if (screen && screen->TicketsCounter)
+            screen->TicketsCounter->SetActive(progress > 0);
+        ShowTicketProgress(progress);
+        co_return;
+    }
     if (screen && screen->TicketsCounter)
         screen->TicketsCounter->SetActive(true);
-    _currencyService->AddCurrency(CurrencyID::GrabTicketProgress, TicketPart, nullptr, true);
-    if (screen && screen->ticketsText)
-        screen->ticketsText->SetText(SetTextForTickets());
+    const float reached = AddTicketPart(*_currencyService);
+    // A whole ticket shows full until it flies away.
+    ShowTicketProgress(reached);
     co_await engine::WaitForSeconds(0.2f);
 
     screen = _inGameScreen.get();
     engine::Text* ticketsText = screen ? screen->ticketsText.get() : nullptr;
     engine::GameObject* counter = screen ? screen->TicketsCounter.get() : nullptr;
-    if (_currencyService->GetCurrencyAmount(CurrencyID::GrabTicketProgress) >= 1) {
-        // The ticket is claimed before it flies, one whole ticket per four parts, so runs that
-        // overlap never count the same parts twice and a flight cut short loses nothing.
-        _currencyService->AddCurrency(CurrencyID::GrabTicketProgress, -1, nullptr, true);
-        _currencyService->AddCurrency(CurrencyID::Tickets, 1, nullptr, false);
-        if (_rewardsService)
-            co_await _rewardsService->MoveTickets(RewardType::Tickets, ticketsText, 1, counter,
-                                                  screen ? screen->storeButton.get() : nullptr);
-    } else if (_rewardsService) {
+    if (!_rewardsService)
+        co_return;
+    if (reached >= 1)
+        co_await _rewardsService->MoveTickets(RewardType::Tickets, ticketsText, 1, counter,
+                                              screen ? screen->storeButton.get() : nullptr);
+    else
         _rewardsService->MoveTicketPart(RewardType::Tickets, ticketsText, counter);
-    }
 }
 
 std::string LevelManager::TicketsText(float p) {

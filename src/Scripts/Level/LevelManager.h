@@ -17,6 +17,7 @@ class Transform;
 class CurrencyService;
 class InGameScreen;
 class InputService;
+class PendingGrant;
 class PlayerController;
 class RewardsService;
 class StaticDataService;
@@ -44,6 +45,7 @@ public:
     void GetMoney(float money);
     void GetTicket(float amount);
     void UpdateSkybox() override;
+    void OnDestroy() override;
     void UpdateEarthVisibility() {}
     PlayerController* SpawnPlayer(bool isLocal);
     std::string SetTextForTickets() const;
@@ -59,7 +61,12 @@ public:
 
 private:
     engine::Routine InterstitialTimer();
-    engine::Routine TicketRoutine(float amount);
+    engine::Routine TicketRoutine(std::shared_ptr<PendingGrant> part);
+    // Adds a quarter ticket (four make a whole one at once); the progress it reached.
+    static float AddTicketPart(CurrencyService& currency);
+    float TicketProgress() const;
+    // The counter's text and bar for that progress.
+    void ShowTicketProgress(float progress);
     void PayMoney(float amount);
     void RequestInterstitial();
 
@@ -72,6 +79,8 @@ private:
     std::shared_ptr<engine::Material> _skyboxMat;
     std::vector<engine::Ref<PlayerController>> _playerControllers;
     engine::Ref<InGameScreen> _inGameScreen;
+    // Ticket parts handed in and still waiting to be added.
+    std::vector<std::shared_ptr<PendingGrant>> _ticketParts;
     engine::Connection _earthVisibility;
     int _interstitialRequests = 0;
 };

@@ -13,11 +13,22 @@ float Slider::Adjust(float value) const {
 
 void Slider::Set(float value, bool notify) {
     float v = Adjust(value);
-    if (v == _value)
-        return;
+    const bool changed = v != _value;
     _value = v;
-    if (notify)
+    // The ends may have moved with the value unchanged.
+    UpdateFill();
+    if (changed && notify)
         onValueChanged.Invoke(v);
+}
+
+void Slider::SetFillRect(RectTransform* fill) {
+    _fillRect = fill;
+    UpdateFill();
+}
+
+void Slider::UpdateFill() {
+    if (RectTransform* fill = _fillRect.get())
+        fill->SetAnchors({0, 0}, {normalizedValue(), 1});
 }
 
 void Slider::SetValue(float value) {

@@ -1,9 +1,12 @@
 #pragma once
+#include "engine/Object.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 
 namespace engine {
+
+class RectTransform;
 
 // A value between a minimum and a maximum, dragged left to right across its
 // rectangle; with whole numbers on it rounds to integers.
@@ -24,6 +27,9 @@ public:
     // Where the value sits between the ends, 0 to 1.
     float normalizedValue() const;
     void SetNormalizedValue(float t);
+    // The rectangle that shows the value: it spans its parent from the left end to the value.
+    RectTransform* fillRect() const { return _fillRect.get(); }
+    void SetFillRect(RectTransform* fill);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -32,10 +38,12 @@ private:
     float Adjust(float value) const;
     void Set(float value, bool notify);
     void FollowPointer(const PointerEventData& eventData);
+    void UpdateFill();
     float _value = 0;
     float _min = 0;
     float _max = 1;
     bool _wholeNumbers = false;
+    Ref<RectTransform> _fillRect;
 };
 
 } // namespace engine

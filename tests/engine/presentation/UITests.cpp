@@ -286,6 +286,24 @@ TEST_F(UITest, SlidersTogglesAndDropDownsFollowThePointer) {
     EXPECT_EQ(dropdown->captionText(), "a");
 }
 
+TEST_F(UITest, ASlidersFillSpansFromItsLeftEndToItsValue) {
+    RectTransform* track = MakeRect("slider", root, {0, 0}, {400, 50});
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    slider->SetMaxValue(4);
+    slider->SetValue(1);
+    RectTransform* fill = MakeRect("fill", track, {0, 0}, {0, 0});
+    slider->SetFillRect(fill);
+    auto filled = [&] { return fill->GetScreenRect().width / track->GetScreenRect().width; };
+    EXPECT_FLOAT_EQ(filled(), 0.25f); // placed when given
+    EXPECT_FLOAT_EQ(fill->GetScreenRect().x, track->GetScreenRect().x);
+    slider->SetValueWithoutNotify(3);
+    EXPECT_FLOAT_EQ(filled(), 0.75f);
+    slider->SetMaxValue(6); // the value stays, its place moves
+    EXPECT_FLOAT_EQ(filled(), 0.5f);
+    slider->SetValue(0);
+    EXPECT_FLOAT_EQ(fill->GetScreenRect().width, 0);
+}
+
 struct TypingCase {
     InputField::ContentType type;
     std::string typed;

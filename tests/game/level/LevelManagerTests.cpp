@@ -1,27 +1,52 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Modules/Utils/FloatToUiExtension.h"
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigValues.h"
 #include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/Infrastructure/States/StoreState.h"
 #include "Scripts/MyServices/Rewards/FloatingReward.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
+#include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 #include "engine/DataFiles.h"
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
+#include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSettings.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
+#include "game/ads/AdsTestSupport.h"
 #include "game/level/LevelTestSupport.h"
+#include "sdk/Analytics/GameAnalytics.h"
 
 namespace {
 AbstractPlayerHeight* HeightOf(PlayerController* player) {
     return player->Modules().Single<AbstractPlayerHeight>();
+}
+
+engine::Vector2 CentreOf(engine::Component* component) {
+    return dynamic_cast<engine::RectTransform*>(component->transform())->GetScreenRect().center();
+}
+
+// A currency's amount in "data.json" (0 when it holds none).
+float SavedAmount(CurrencyID currency) {
+    const auto text = engine::DataFiles::ReadAllText("data.json");
+    if (!text)
+        return -1;
+    const engine::Json savedGame = engine::Json::parse(*text);
+    for (const auto& entity : savedGame["currencyData"]["currencyEntities"])
+        if (entity["currencyID"] == static_cast<int>(currency))
+            return entity["amount"].get<float>();
+    return 0;
 }
 } // namespace
 
@@ -212,4 +237,96 @@ TEST_F(LevelTest, InterstitialRequestsStartOnceTheRunHasSpentTheCooldownInTheLev
     EXPECT_EQ(Level()->InterstitialRequests(), 1);
     game.host().AdvanceSeconds(2);
     EXPECT_EQ(Level()->InterstitialRequests(), 3);
+}
+
+// The level under the by-tickets way of opening characters, where every interstitial
+// watched pays a quarter ticket; one comes every ten seconds after a two-second countdown.
+class TicketLevelTest : public LevelTest {
+protected:
+    void SetUp() override {
+        sdk::GameAnalytics::Script().remoteValues = std::map<std::string, std::string>{
+            {"ad_and_shop", "2"}, {"inters_cd", "10"}, {"inters_seconds", "0"}, {"ad_notifier_cd", "2"}};
+        LevelTest::SetUp();
+    }
+
+    // Plays on until the next interstitial has been watched, and stops in that frame.
+    void WatchAnInterstitial() {
+        const int watched = events.Count(Hidden);
+        ASSERT_TRUE(game.host().StepUntil([&] { return events.Count(Hidden) > watched; }, 15));
+    }
+
+    static float Progress() { return Currency().GetCurrencyAmount(CurrencyID::GrabTicketProgress); }
+
+    // How much of the ticket bar shows filled on screen.
+    static float BarFill() {
+        engine::Slider* bar = Screen()->ticketsProgressBar.get();
+        engine::RectTransform* fill = bar->fillRect();
+        if (!fill || !fill->gameObject()->activeInHierarchy())
+            return 0;
+        const float full = dynamic_cast<engine::RectTransform*>(bar->transform())->GetScreenRect().width;
+        return fill->GetScreenRect().width / full;
+    }
+
+    const std::string Hidden =
+        Ostrel::EventsNameCreator::GetName(Ostrel::AdTypes::Interstitial, Ostrel::AdActionsEnum::Hidden);
+    ads_test::InterstitialEvents events;
+    engine::TestPointer finger{game.host()};
+};
+
+TEST_F(TicketLevelTest, APartReachesTheSavedGameOnceWhenTheLevelIsLeftRightAfterIt) {
+    WatchAnInterstitial();
+    finger.Tap(CentreOf(Screen()->storeButton.get()));
+    ASSERT_TRUE(game.StepUntilState<StoreState>(10));
+    game.host().AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Progress(), 0.25f);
+
+    // Leaving the store saves the game.
+    StoreScreen* store = nullptr;
+    ASSERT_TRUE(Screens().TryGet(ScreenID::StoreScreen, store));
+    finger.Tap(CentreOf(store->backButton.get()));
+    ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+    game.host().AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(SavedAmount(CurrencyID::GrabTicketProgress), 0.25f);
+    EXPECT_FLOAT_EQ(Progress(), 0.25f);
+    EXPECT_TRUE(Screen()->TicketsCounter->activeSelf());
+    EXPECT_EQ(Screen()->ticketsText->text(), "1/4");
+
+    // The next part counts on from there.
+    WatchAnInterstitial();
+    game.host().AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Progress(), 0.5f);
+    EXPECT_EQ(Screen()->ticketsText->text(), "2/4");
+}
+
+TEST_F(TicketLevelTest, APartIsSavedOnceWhenTheGamePausesRightAfterIt) {
+    WatchAnInterstitial();
+    game.host().engine().SendPause(true);
+    EXPECT_FLOAT_EQ(SavedAmount(CurrencyID::GrabTicketProgress), 0.25f);
+    game.host().engine().SendPause(false);
+    game.host().AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Progress(), 0.25f);
+    EXPECT_TRUE(Screen()->TicketsCounter->activeSelf());
+    EXPECT_EQ(Screen()->ticketsText->text(), "1/4");
+    EXPECT_FLOAT_EQ(BarFill(), 0.25f);
+}
+
+TEST_F(TicketLevelTest, TheBarFillsWithEveryPart) {
+    const struct {
+        const char* text;
+        float fill;
+    } parts[] = {{"1/4", 0.25f}, {"2/4", 0.5f}, {"3/4", 0.75f}, {"4/4", 1}, {"1/4", 0.25f}};
+    engine::GameObject* counter = Screen()->TicketsCounter.get();
+    EXPECT_FALSE(counter->activeSelf());
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.text);
+        WatchAnInterstitial();
+        game.host().AdvanceSeconds(0.6);
+        EXPECT_TRUE(counter->activeInHierarchy());
+        EXPECT_EQ(Screen()->ticketsText->text(), part.text);
+        EXPECT_NEAR(BarFill(), part.fill, 1e-4f);
+        // The part, or the whole ticket, has flown.
+        game.host().AdvanceSeconds(2);
+        EXPECT_EQ(counter->activeSelf(), part.fill < 1);
+    }
+    EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Tickets), 1);
 }

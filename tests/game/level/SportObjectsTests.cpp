@@ -15,9 +15,12 @@
 #include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
+#include "engine/Input/TestPointer.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/level/LevelTestSupport.h"
 
@@ -36,6 +39,9 @@ bool Cheers(PlayerController* character) {
     return !confetti.empty() && std::all_of(confetti.begin(), confetti.end(),
                                             [](const auto& particles) { return particles->isPlaying(); });
 }
+engine::Vector2 CentreOf(engine::Component* component) {
+    return dynamic_cast<engine::RectTransform*>(component->transform())->GetScreenRect().center();
+}
 } // namespace
 
 TEST_F(LevelTest, BuyingTheNextObjectCompletesTheLevelForAnalytics) {
@@ -52,6 +58,35 @@ TEST_F(LevelTest, BuyingTheNextObjectCompletesTheLevelForAnalytics) {
     EXPECT_EQ(game.CountRecords("level_finish"), 1);
     EXPECT_EQ(game.CountRecords("level_start"), startsBefore + 1);
     EXPECT_TRUE(SportObjects().isTrackedRemote);
+}
+
+TEST_F(LevelTest, PurchasesSendTheLevelEventsAndNoMilestones) {
+    Data().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    ReopenScreen();
+    game.host().AdvanceSeconds(1);
+    const int startsBefore = game.CountRecords("level_start");
+    engine::TestPointer finger(game.host());
+    // Up to object 5: past the first two milestone levels, with money and with the advert.
+    const int purchases = 5;
+    for (int i = 0; i < purchases; ++i) {
+        SCOPED_TRACE(i);
+        const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+        ASSERT_GE(cards.size(), 2u);
+        SportObjectItem* card = cards[1].get();
+        const bool withAd = i % 2 == 1;
+        if (!withAd)
+            Currency().AddCurrency(CurrencyID::Money, card->Config().price);
+        engine::Button* button = withAd ? card->buyAdButton.get() : card->buyMoneyButton.get();
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+        finger.Tap(CentreOf(button));
+        game.host().Step();
+        ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, i + 1);
+    }
+    EXPECT_EQ(game.CountRecords("level_finish"), purchases);
+    EXPECT_EQ(game.CountRecords("level_start"), startsBefore + purchases);
+    EXPECT_EQ(game.CountRecords("af_level_achieved"), 0);
+    for (const char* key : {"3_LEVELS_COMPLETED", "5_LEVELS_COMPLETED"})
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
 }
 
 TEST_F(LevelTest, PurchasesThatAreNotTheNextObjectOrUnpaidAreRefused) {

@@ -55,8 +55,8 @@ TEST_F(LevelTest, ReviewMomentsComeAtTheReviewLevelAndOnEveryLaterPurchaseOfARun
     // Purchases at index 0..5: the review level 3 asks, and every purchase after it.
     EXPECT_EQ(moments, (std::vector<int>{0, 0, 0, 1, 2, 3}));
     EXPECT_EQ(rating->openedSportItemsPerSession, 6);
-    // Three and five levels completed so far, each announced once.
-    EXPECT_EQ(Milestones(), (std::vector<std::string>{"af_level_achieved3", "af_level_achieved5"}));
+    // Purchases announce no milestones.
+    EXPECT_TRUE(Milestones().empty());
 
     // A new run past the review level asks from its second purchase on.
     game.Restart();

@@ -13,6 +13,7 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Rewards/FloatingReward.h"
+#include "Scripts/MyServices/Rewards/PendingGrant.h"
 #include "Scripts/MyServices/Rewards/RewardIconPool.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
@@ -29,20 +30,10 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
-// One reward's flight: the icons that landed and whether the reward was granted.
-struct RewardFlightState {
+// One reward's flight: the icons that landed, and the reward granted when the last one has.
+struct RewardFlightState : PendingGrant {
     int packsAmount = 0;
     int animatedParts = 0;
-    bool granted = false;
-    std::function<void()> grant;
-
-    void GrantOnce() {
-        if (granted)
-            return;
-        granted = true;
-        if (grant)
-            grant();
-    }
 };
 
 namespace {
@@ -101,9 +92,14 @@ int RewardsService::PacksAmount(RewardType type, float amount) const {
     return static_cast<int>(std::min(packs, static_cast<float>(MaxPacks)));
 }
 
+void RewardsService::KeepPending(const std::shared_ptr<PendingGrant>& reward) {
+    std::erase_if(_pending, [](const std::weak_ptr<PendingGrant>& r) { return r.expired(); });
+    _pending.push_back(reward);
+}
+
 void RewardsService::TakePendingRewards() {
-    auto pending = std::move(_pendingFlights);
-    _pendingFlights.clear();
+    auto pending = std::move(_pending);
+    _pending.clear();
     for (const auto& weak : pending)
         if (auto flight = weak.lock())
             flight->GrantOnce();
@@ -136,7 +132,8 @@ FloatingReward* RewardsService::MakeIcon(const RewardContent* content, bool pool
         return nullptr;
     engine::Transform* parent = screensService ? screensService->UIVfxRoot() : nullptr;
     RewardIconPool* pool = pooled ? IconPool(parent) : nullptr;
-    FloatingReward* icon = pool ? pool->Take(*prefab, parent) : engine::Instantiate<FloatingReward>(*prefab, parent);
+    FloatingReward* icon =
+        pool ? pool->Take(*prefab, parent) : engine::Instantiate<FloatingReward>(*prefab, parent);
     if (icon && content)
         icon->Init(*content);
     return icon;
@@ -168,12 +165,12 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
 
     auto flight = std::make_shared<RewardFlightState>();
     flight->packsAmount = PacksAmount(type, amount);
-    flight->grant = [this, type, amount, currency] {
+    flight->SetGrant([this, type, amount, currency] {
         TakeReward(Reward(type, amount));
         // Bound texts, badges and buttons refresh after the grant.
         if (currencyService && currency != CurrencyID::Unknown)
             currencyService->AddCurrency(currency, 0, nullptr, true);
-    };
+    });
 
     const RewardsConfig* config = rewardsConfig();
     const RewardContent* content = config ? config->GetRewardContent(type) : nullptr;
@@ -204,7 +201,7 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
         auto whenDone = [this, flight, label, visibleRef, startRef, currAmount] {
             ++flight->animatedParts;
             // Granted early (on pause): the label already shows the wallet.
-            if (label && !flight->granted)
+            if (label && !flight->granted())
                 label->SetText(ToUiFormat(currAmount));
             // The hidden start marker is done with once the icon has landed.
             ReleaseIcon(startRef.get());
@@ -228,13 +225,11 @@ engine::Routine RewardsService::RewardingRoutine(RewardType type, engine::Text* 
     }
     if (flight->packsAmount == 0)
         flight->GrantOnce();
-    if (!flight->granted) {
-        std::erase_if(_pendingFlights, [](const std::weak_ptr<RewardFlightState>& f) { return f.expired(); });
-        _pendingFlights.push_back(flight);
-    }
+    if (!flight->granted())
+        KeepPending(flight);
 
     // Polled by hand: a capturing predicate inside the await is destroyed twice by g++ 12.
-    while (!flight->granted)
+    while (!flight->granted())
         co_await engine::NextFrame();
 }
 

@@ -19,10 +19,10 @@ class Transform;
 } // namespace engine
 class CurrencyService;
 class FloatingReward;
+class PendingGrant;
 class RewardIconPool;
 class ScreensService;
 class StaticDataService;
-struct RewardFlightState;
 struct RewardContent;
 struct RewardsConfig;
 
@@ -52,9 +52,12 @@ public:
 
     // Icons of one flight for that amount (0 when nothing flies).
     int PacksAmount(RewardType type, float amount) const;
-    // Grants at once every reward whose icons are still flying (before the game is saved on
-    // pause); their icons land without counting the label any further.
+    // Grants at once every reward whose icons are still flying, and every other reward kept
+    // pending (before the game is saved on pause); their icons land without counting the
+    // label any further.
     void TakePendingRewards();
+    // Kept (weakly) until granted, for TakePendingRewards.
+    void KeepPending(const std::shared_ptr<PendingGrant>& reward);
 
     static constexpr int MaxPacks = 10;
     static constexpr float FlightDuration = 0.4f;
@@ -73,7 +76,7 @@ private:
     CurrencyService* currencyService = nullptr;
     StaticDataService* dataService = nullptr;
     ScreensService* screensService = nullptr;
-    // Flights not yet granted; each flight owns its state.
-    std::vector<std::weak_ptr<RewardFlightState>> _pendingFlights;
+    // Rewards not yet granted; each flight or caller owns its own.
+    std::vector<std::weak_ptr<PendingGrant>> _pending;
     engine::Ref<RewardIconPool> _iconPool;
 };

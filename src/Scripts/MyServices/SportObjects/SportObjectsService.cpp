@@ -10,7 +10,6 @@
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Sdks/AppRating.h"
-#include "Scripts/Sdks/AppsflyerCustomEvents.h"
 #include "engine/Log.h"
 
 SportObjectsService::SportObjectsService(StaticDataService* dataService, CurrencyService* currencyService)
@@ -63,7 +62,6 @@ bool SportObjectsService::BuyNewSportObject(bool withAd, const PlayerSportObject
     auto& data = _dataService->DataHolder().playerSportObjectsData;
     data.currObjectIndex += 1;
     sportObjectChanged.Raise();
-    AppsflyerCustomEvents::UpdateLevel(data.currObjectIndex);
 
     const int index = data.currObjectIndex;
     if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager()) {
