@@ -160,12 +160,15 @@ void BuildBattleScreen(engine::GameObject& root) {
     screen->tapToStartObj = hint;
 }
 
-// Five slices in a row under a pointer that sweeps left and right.
+// Five slices in a row under a pointer that sweeps left and right. Each slice is as wide as
+// the stretch of the sweep its slot covers, so the slice under the pointer is the one paid.
 OstrelRoulette::RouletteManager* BuildRoulette(engine::Transform* parent, engine::Text* label) {
     const std::vector<float> boosts = {2, 3, 5, 3, 2};
-    constexpr float SliceWidth = 150;
+    constexpr float Track = 750;
     constexpr float Margin = 20;
-    const float width = SliceWidth * static_cast<float>(boosts.size()) + 2 * Margin;
+    const float width = Track + 2 * Margin;
+    const std::vector<float> edges = OstrelRoulette::Arrow::SlotEdges(static_cast<int>(boosts.size()));
+    const float step = Track / (edges.back() - edges.front());
 
     auto* rouletteObject = UiBuilder::Rect("Roulette", parent, {0.5f, 0.62f}, {width, 130});
     auto* roulette = rouletteObject->AddComponent<OstrelRoulette::SimpleRoulette>();
@@ -173,10 +176,12 @@ OstrelRoulette::RouletteManager* BuildRoulette(engine::Transform* parent, engine
     roulette->_marginBorders = Margin;
     roulette->arrowDuration = 2;
     roulette->offsetYarrow = 90;
+    // The sweep starts at the left end, which is slot 0.
     for (std::size_t i = 0; i < boosts.size(); ++i) {
-        const float x = -width / 2 + Margin + SliceWidth * (static_cast<float>(i) + 0.5f);
+        const float left = edges[i] * step;
+        const float right = edges[i + 1] * step;
         auto* slice = UiBuilder::Rect("Slice" + std::to_string(i), rouletteObject->transform(), {0.5f, 0.5f},
-                                      {SliceWidth - 8, 110}, {x, 0});
+                                      {right - left, 110}, {(left + right) / 2, 0});
         const float shade = 0.45f + 0.1f * boosts[i];
         OstrelRoulette::RouletteElement element;
         element.boost = boosts[i];

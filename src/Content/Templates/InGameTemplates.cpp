@@ -185,10 +185,12 @@ void BuildInGameScreen(engine::GameObject& root) {
     // Bottom: sales and the cards.
     screen->resetHeightButton =
         UiBuilder::MakeButton("SellButton", t, {0.5f, 0}, {360, 120}, {-200, 560}, "SELL", Green);
-    auto* rewarded = UiBuilder::MakeButton("SellRewardedButton", t, {0.5f, 0}, {360, 120}, {200, 560},
-                                           "<sprite=1> SELL", {0.95f, 0.6f, 0.15f, 1});
+    // The timer sits beside the button, so it keeps counting while the button is hidden.
+    auto* rewardedSlot = UiBuilder::Rect("SellRewarded", t, {0.5f, 0}, {360, 120}, {200, 560});
+    auto* rewarded = UiBuilder::MakeButton("SellRewardedButton", rewardedSlot->transform(), {0.5f, 0.5f},
+                                           {360, 120}, {}, "<sprite=1> SELL", {0.95f, 0.6f, 0.15f, 1});
     rewarded->SetImage(rewarded->gameObject()->GetComponent<engine::Image>());
-    auto* rewardedTimer = rewarded->gameObject()->AddComponent<RewardedResetHeight>();
+    auto* rewardedTimer = rewardedSlot->AddComponent<RewardedResetHeight>();
     rewardedTimer->button = rewarded;
     screen->resetHeightRwButton = rewardedTimer;
     AddNoInternetLocker(rewarded->gameObject());

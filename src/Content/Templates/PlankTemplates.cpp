@@ -20,6 +20,7 @@ BoosterPlankItem* BuildBoosterPlankItem(engine::Transform* overheadCanvas) {
     item->boosterButton->SetImage(picture);
     UiBuilder::AddText(UiBuilder::Rect("Label", button->transform(), {0.5f, 0.1f}, {200, 40}), "FREE", 30,
                        engine::Color::yellow());
+    AddNoInternetLocker(button);
 
     auto* timer = UiBuilder::Rect("BoosterSlider", plank->transform(), {0.5f, 0.05f}, {180, 20});
     UiBuilder::AddImage(timer, {0.2f, 0.2f, 0.2f, 0.8f});

@@ -51,15 +51,25 @@ OstrelRoulette::RouletteManager* BuildCurvedRoulette(engine::GameObject& root, b
     wheel->wheelSize = WheelRadius * 2;
     manager->roulette = wheel;
 
-    // Slices left to right: the sweep starts at the left end, which is slot 0.
+    // Slices left to right: the sweep starts at the left end, which is slot 0. Each slice is the
+    // chord under the arc its slot covers, so the pointer's tip always lies on the slice it reads.
     const auto& looks = BattleSlices();
     const int n = static_cast<int>(looks.size());
     const float arc = 178;
+    const std::vector<float> edges = OstrelRoulette::Arrow::SlotEdges(n);
+    const float step = arc / (edges.back() - edges.front());
     for (int i = 0; i < n; ++i) {
-        const float angle = arc / 2 - arc * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+        // Angles grow to the left and the edges run from the lowest: slot i is span n - 1 - i.
+        const float from = edges[static_cast<std::size_t>(n - i - 1)] * step;
+        const float to = edges[static_cast<std::size_t>(n - i)] * step;
+        const float angle = (from + to) / 2;
+        const float half = (to - from) / 2 * engine::Mathf::Deg2Rad;
         const float rad = angle * engine::Mathf::Deg2Rad;
+        const float inner = WheelRadius * std::cos(half);
         auto* slice = UiBuilder::Rect("Slice" + std::to_string(i), wheelObject->transform(), {0.5f, 0},
-                                      {100, 70}, {-WheelRadius * std::sin(rad), WheelRadius * std::cos(rad)});
+                                      {2 * WheelRadius * std::sin(half), 70});
+        UiBuilder::RectOf(slice)->SetPivot({0.5f, 0});
+        UiBuilder::RectOf(slice)->SetAnchoredPosition({-inner * std::sin(rad), inner * std::cos(rad)});
         slice->transform()->SetLocalEulerAngles({0, 0, angle});
         UiBuilder::AddImage(slice, looks[static_cast<std::size_t>(i)].color);
         UiBuilder::AddText(UiBuilder::Stretched("Label", slice->transform()),

@@ -82,7 +82,7 @@ engine::Routine Arrow::RunSweep() {
     co_await engine::WaitForSeconds(_data.duration);
 }
 
-void Arrow::Update() {
+void Arrow::LateUpdate() {
     if (_isEnabled)
         DetectSlot();
 }
@@ -92,6 +92,23 @@ int Arrow::StepAt(float position, float stepSize, int slotsCount) {
     if (slotsCount % 2 == 0)
         v += v > 0 ? 1.0f : -1.0f;
     return static_cast<int>(v);
+}
+
+std::vector<float> Arrow::SlotEdges(int slotsCount) {
+    std::vector<float> edges;
+    if (slotsCount <= 0)
+        return edges;
+    const bool odd = slotsCount % 2 == 1;
+    const int d = odd ? slotsCount : slotsCount - 1;
+    // Truncation changes slot at every whole step inside the sweep, except at the
+    // centre for an odd count (the middle slot spans -1..1).
+    const int inner = (d - 1) / 2;
+    edges.push_back(-0.5f * static_cast<float>(d));
+    for (int k = -inner; k <= inner; ++k)
+        if (k != 0 || !odd)
+            edges.push_back(static_cast<float>(k));
+    edges.push_back(0.5f * static_cast<float>(d));
+    return edges;
 }
 
 void Arrow::DetectSlot() {

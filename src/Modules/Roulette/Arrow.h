@@ -48,7 +48,9 @@ public:
     engine::Ref<engine::Transform> _arrow;
 
     void Awake() override;
-    void Update() override;
+    // Reads the slot after this frame's tweens have moved the pointer, so the slot shown is
+    // the one the pointer is drawn over.
+    void LateUpdate() override;
 
     void Init(Data data);
     // Stops with a little punch of the pointer.
@@ -67,6 +69,9 @@ public:
 
     // The step for a sweep position (world z angle in degrees, or pointer x).
     static int StepAt(float position, float stepSize, int slotsCount);
+    // Where StepAt changes slot, in steps from the centre, lowest first, both ends included:
+    // slotsCount + 1 edges, so a layout can give each slice the width detection reads.
+    static std::vector<float> SlotEdges(int slotsCount);
 
 private:
     engine::Routine RunSweep();

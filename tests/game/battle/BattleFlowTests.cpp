@@ -16,11 +16,14 @@
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyPlayer.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Animator.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/battle/BattleTestSupport.h"
+#include "game/roulette/PointerOverSlice.h"
 
 namespace {
 // A rival far too strong for the third sport object.
@@ -32,6 +35,7 @@ void GiveTheRivalSportObject(int index) {
 const PlayerSportObjectConfig* HeldBy(BattlePlayerController* player) {
     return player->Modules().Single<PlayerItems>()->ActiveSportObjectConfig();
 }
+
 } // namespace
 
 TEST_F(BattleTest, AWonBattleAddsTheGainMovesOnAndContinueLeaves) {
@@ -370,6 +374,53 @@ TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLea
         EXPECT_NEAR(Data().lastHeight, height + ConvertHelper::MassToHeight(paid), 1e-4);
         EXPECT_TRUE(game.StepUntilState<LevelState>(10));
     }
+}
+
+TEST_F(BattleTest, TheRouletteHighlightsShowsAndPaysTheSliceUnderItsPointer) {
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_TRUE(Result()->ScreenData()->isWin);
+    const float difference = Result()->ScreenData()->massDifference;
+    OstrelRoulette::RouletteManager* manager = Result()->rouletteManager.get();
+    OstrelRoulette::BaseRoulette* roulette = manager->roulette.get();
+    ASSERT_TRUE(game.host().StepUntil([&] { return roulette->CurrentBoost() > 0; }, 1));
+
+    // The fade-in at the start end, then a whole sweep there and back, frame by frame.
+    const std::vector<int> thereAndBack = {0, 1, 2, 3, 4, 3, 2, 1, 0};
+    std::vector<int> visited;
+    for (int frame = 0; frame < 200 && visited.size() < thereAndBack.size(); ++frame) {
+        const PointerOverSlice over = SliceUnderPointer(roulette);
+        if (!over.onEdge) {
+            SCOPED_TRACE(frame);
+            ASSERT_GE(over.slice, 0);
+            const float boost = roulette->slices[static_cast<std::size_t>(over.slice)].boost;
+            EXPECT_EQ(HighlightedSlice(roulette), over.slice);
+            EXPECT_FLOAT_EQ(roulette->CurrentBoost(), boost);
+            EXPECT_EQ(manager->_label->text(), engine::Format("Collect! x{0}", boost));
+            EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * boost));
+            if (visited.empty() || visited.back() != over.slice)
+                visited.push_back(over.slice);
+        }
+        game.host().Step();
+    }
+    EXPECT_EQ(visited, thereAndBack);
+
+    // Collected with the pointer on an x3 slice, near the x5 one: the x3 is paid.
+    ASSERT_TRUE(game.host().StepUntil(
+        [&] {
+            const PointerOverSlice over = SliceUnderPointer(roulette);
+            if (over.slice != 1 || over.onEdge)
+                return false;
+            auto* slice = dynamic_cast<engine::RectTransform*>(roulette->slicesTr[1].get());
+            return slice->InverseTransformPoint(roulette->Arrow()->_arrow->position()).x >
+                   slice->rect().width / 6;
+        },
+        3));
+    ASSERT_FLOAT_EQ(roulette->slices[1].boost, 3);
+    const float mass = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    Result()->rwCollectMass->Press();
+    EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), mass + difference * 3, 1e-2);
+    EXPECT_TRUE(game.StepUntilState<LevelState>(10));
 }
 
 TEST(BattleRivalSportObject, FollowsTheBattleCount) {

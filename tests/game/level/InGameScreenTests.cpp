@@ -12,6 +12,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Raycast.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/level/LevelTestSupport.h"
@@ -143,6 +144,86 @@ TEST_F(RewardedSaleTest, HiddenBelowTheMinimumLevelThenShownTenSecondsAfterAPlai
     game.host().AdvanceSeconds(1);
     EXPECT_TRUE(rewarded->isShowing);
     EXPECT_TRUE(rewarded->Button()->image()->enabled());
+}
+
+namespace {
+// How many of the graphics the interface draws are `root` or under it.
+int DrawnUnder(const engine::Transform* root) {
+    int drawn = 0;
+    for (engine::Graphic* g : engine::UIRaycast::GraphicsInDrawOrder())
+        drawn += g->transform()->IsChildOf(root) ? 1 : 0;
+    return drawn;
+}
+bool DrawsText(const engine::Transform* root, const std::string& text) {
+    for (engine::Graphic* g : engine::UIRaycast::GraphicsInDrawOrder())
+        if (auto* label = dynamic_cast<engine::Text*>(g); label && g->transform()->IsChildOf(root))
+            if (label->text() == text)
+                return true;
+    return false;
+}
+// What a press at the point lands on.
+engine::GameObject* CaughtAt(engine::Vector2 point) {
+    return engine::UIRaycast::RaycastTop(point);
+}
+} // namespace
+
+// Online and offline alike: a fresh game starts below the minimum level, with the rewarded sale
+// hidden; then it shows 10 s after a plain sale.
+TEST(RewardedSaleButtonTest, HiddenItDrawsAndCatchesNothingShownAgainItIsWhole) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        e2e::GameHost game(online);
+        ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+        auto screen = [] {
+            InGameScreen* s = nullptr;
+            AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::InGameScreen, s);
+            return s;
+        };
+        ASSERT_TRUE(game.host().StepUntil([&] { return screen() != nullptr; }, 5));
+        RewardedResetHeight* rewarded = screen()->resetHeightRwButton.get();
+        engine::Button* button = rewarded->Button();
+        const engine::Transform* whole = button->transform();
+        ASSERT_FALSE(rewarded->isShowing);
+        EXPECT_EQ(DrawnUnder(whole), 0); // from the screen's first frame
+
+        // Past the curtain and the first reachability poll.
+        game.host().AdvanceSeconds(1.5);
+        EXPECT_EQ(DrawnUnder(whole), 0);
+        const engine::Vector2 spot =
+            dynamic_cast<engine::RectTransform*>(rewarded->transform())->GetScreenRect().center();
+        engine::GameObject* caught = CaughtAt(spot);
+        EXPECT_TRUE(caught == nullptr || !caught->transform()->IsChildOf(whole));
+        engine::TestPointer finger(game.host());
+        finger.Tap(spot);
+        EXPECT_EQ(LocalHeight(screen()->LevelManager())->ManualLiftsLeft(), 1); // the play area lifts
+        game.host().AdvanceSeconds(3);
+
+        auto& services = AllServices::Container();
+        auto& config = services.Single<StaticDataService>()->MainGameConfig().rewardedButtonConfig;
+        // One past the minimum: the minimum's own booster offer would open over the screen.
+        services.Single<StaticDataService>()->DataHolder().playerSportObjectsData.currObjectIndex =
+            config.MinLevelToShow() + 1;
+        finger.Tap(dynamic_cast<engine::RectTransform*>(screen()->resetHeightButton->transform())
+                       ->GetScreenRect()
+                       .center());
+        game.host().AdvanceSeconds(10.5);
+        ASSERT_TRUE(rewarded->isShowing);
+        EXPECT_TRUE(button->image()->isActiveAndEnabled());
+        EXPECT_TRUE(DrawsText(whole, "<sprite=1> SELL"));
+        engine::Transform* cover = button->transform()->Find("NoInternetLocker");
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(DrawsText(whole, "No internet"), !online);
+        caught = CaughtAt(spot);
+        ASSERT_NE(caught, nullptr);
+        EXPECT_EQ(caught->transform(), online ? button->transform() : cover);
+
+        // A tap on it lifts nothing; online it takes the rewarded sale, offline the cover keeps it.
+        config.SetRewardedLevelIndex(1);
+        finger.Tap(spot);
+        EXPECT_EQ(LocalHeight(screen()->LevelManager())->ManualLiftsLeft(), 0);
+        EXPECT_EQ(rewarded->isShowing, !online);
+        EXPECT_EQ(config.RewardedLevelIndex(), online ? 0 : 1);
+    }
 }
 
 TEST_F(RewardedSaleTest, ExpiryMovesAlongTheLadderUpToItsLastRow) {

@@ -6,8 +6,11 @@
 #include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
 #include "Scripts/Player/PlayerController.h"
 #include "Scripts/Player/PlayerReferences.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input/TestPointer.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/roulette/HeldRewardedAd.h"
 
@@ -67,4 +70,38 @@ TEST_F(PlankAdvertTest, SkippedAdvertLeavesThePlankOnOfferAndALateOneChangesNoth
     EXPECT_FALSE(Using());
     EXPECT_TRUE(Shown());
     EXPECT_FLOAT_EQ(ConvertHelper::HeightToMass(10, player), ConvertHelper::HeightToMass(10));
+}
+
+TEST_F(PlankAdvertTest, OfflineTheOfferIsCoveredAndATapOnItWatchesAndGrantsNothing) {
+    auto held = ads_test::HeldRewardedAd::Install();
+    auto setOnline = [](bool online) {
+        engine::Application::SetInternetReachability(
+            online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                   : engine::NetworkReachability::NotReachable);
+    };
+    setOnline(false);
+    ASSERT_TRUE(game.host().StepUntil([&] { return Shown(); }, 60)); // the first plank, offered offline
+    engine::Button* offer = item->boosterButton.get();
+    engine::Transform* cover = offer->transform()->Find("NoInternetLocker");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->gameObject()->activeInHierarchy());
+    auto spot = [&] {
+        return dynamic_cast<engine::RectTransform*>(offer->transform())->GetScreenRect().center();
+    };
+    engine::TestPointer finger(game.host());
+    finger.Tap(spot());
+    EXPECT_TRUE(held->placements.empty());
+    held->Finish(true);
+    EXPECT_FALSE(Using());
+    EXPECT_TRUE(Shown());
+    EXPECT_FLOAT_EQ(ConvertHelper::HeightToMass(10, player), ConvertHelper::HeightToMass(10));
+
+    // Back online the cover goes within the tracker's next poll and the same tap takes the plank.
+    setOnline(true);
+    game.host().AdvanceSeconds(1.1);
+    EXPECT_FALSE(cover->gameObject()->activeSelf());
+    finger.Tap(spot());
+    EXPECT_EQ(held->placements, (std::vector<std::string>{"ad_rewarded_booster_overhead_plank_offer"}));
+    held->Finish(true);
+    EXPECT_TRUE(Using());
 }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
+#include "game/roulette/PointerOverSlice.h"
 #include "game/roulette/RouletteTestSupport.h"
 
 using OstrelRoulette::Arrow;
@@ -95,7 +96,7 @@ TEST_F(RouletteTest, SweepReportsSlotsFromTheStartEndAndEnlargesTheSliceUnderThe
     EXPECT_FALSE(roulette->Arrow()->IsSweeping());
 
     // One sweep there and back takes two seconds.
-    game.host().AdvanceSeconds(0.1 + 2.0);
+    game.host().AdvanceSeconds(0.05 + 2.0);
     EXPECT_FLOAT_EQ(group->alpha(), 1);
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
     EXPECT_EQ(boosts, (std::vector<float>{2, 3, 5, 3, 2, 3, 5, 3, 2}));
@@ -108,6 +109,51 @@ TEST_F(RouletteTest, SweepReportsSlotsFromTheStartEndAndEnlargesTheSliceUnderThe
     for (std::size_t i = 0; i < roulette->slicesTr.size(); ++i)
         EXPECT_NEAR(roulette->slicesTr[i]->localScale().x, i == 4 ? 1.2f : 1.0f, 1e-5f) << i;
     EXPECT_TRUE(roulette->Arrow()->IsSweeping());
+}
+
+TEST_F(RouletteTest, TheArcHighlightsAndReportsTheSliceUnderItsPointerAllTheWay) {
+    auto* manager = MakeRoulette(false);
+    auto* roulette = manager->roulette.get();
+    manager->Activate();
+    game.host().Step();
+    const std::vector<int> thereAndBack = {0, 1, 2, 3, 4, 3, 2, 1, 0};
+    std::vector<int> visited;
+    for (int frame = 0; frame < 200 && visited.size() < thereAndBack.size(); ++frame) {
+        const PointerOverSlice over = SliceUnderPointer(roulette);
+        if (!over.onEdge) {
+            SCOPED_TRACE(frame);
+            ASSERT_GE(over.slice, 0);
+            EXPECT_EQ(HighlightedSlice(roulette), over.slice);
+            EXPECT_FLOAT_EQ(roulette->CurrentBoost(),
+                            roulette->slices[static_cast<std::size_t>(over.slice)].boost);
+            if (visited.empty() || visited.back() != over.slice)
+                visited.push_back(over.slice);
+        }
+        game.host().Step();
+    }
+    EXPECT_EQ(visited, thereAndBack);
+}
+
+TEST(ArrowSlotEdgesTest, EachSpanBetweenEdgesIsOneStepAndTheyCoverTheSweep) {
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<float> edges = Arrow::SlotEdges(n);
+        ASSERT_EQ(edges.size(), static_cast<std::size_t>(n + 1));
+        const float d = static_cast<float>(n % 2 == 1 ? n : n - 1);
+        EXPECT_FLOAT_EQ(edges.front(), -d / 2);
+        EXPECT_FLOAT_EQ(edges.back(), d / 2);
+        std::vector<int> steps;
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            // Just inside both ends of a span, and its middle, read as one step.
+            const int step = Arrow::StepAt(edges[i] + 0.01f, 1, n);
+            EXPECT_EQ(Arrow::StepAt((edges[i] + edges[i + 1]) / 2, 1, n), step);
+            EXPECT_EQ(Arrow::StepAt(edges[i + 1] - 0.01f, 1, n), step);
+            if (!steps.empty()) {
+                EXPECT_GT(step, steps.back());
+            }
+            steps.push_back(step);
+        }
+    }
 }
 
 TEST_F(RouletteTest, HalfCircleStepIsItsNarrowedAngleOverTheSlots) {

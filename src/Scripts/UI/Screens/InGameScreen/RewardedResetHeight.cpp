@@ -4,6 +4,7 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -53,8 +54,9 @@ void RewardedResetHeight::SetRewardedButtonEnabled(bool enabled) {
     UpdateImage();
     isShowing = enabled;
     if (engine::Button* b = button.get()) {
-        if (engine::Image* image = b->image())
-            image->SetEnabled(enabled);
+        // The whole button with its label and its offline cover: a hidden one draws and
+        // catches nothing.
+        b->gameObject()->SetActive(enabled);
         b->SetInteractable(enabled);
     }
     currentLivedTime = 0;

@@ -11,6 +11,8 @@ class RewardedButtonConfig;
 // each offer that runs out moves one step along the multiplier ladder.
 class RewardedResetHeight : public engine::Component {
 public:
+    // Shown and hidden whole; it must not be on this component's own object, whose timer
+    // runs while the button is hidden.
     engine::Ref<engine::Button> button;
     float currentLivedTime = 0;
     float lifeTime = 60;
