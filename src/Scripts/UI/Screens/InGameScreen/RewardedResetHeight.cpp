@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -75,7 +76,7 @@ void RewardedResetHeight::UpdateImage() {
 
 void RewardedResetHeight::RaiseLevelIndex() {
     if (buttonConfig)
-        buttonConfig->SetRewardedLevelIndex(buttonConfig->RewardedLevelIndex() + 1);
+        buttonConfig->SetRewardedLevelIndex(engine::SaturatingAdd(buttonConfig->RewardedLevelIndex(), 1));
 }
 
 void RewardedResetHeight::Update() {
