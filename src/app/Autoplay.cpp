@@ -29,6 +29,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/Random.h"
 #include "engine/Rendering/Screen.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
@@ -227,7 +228,8 @@ std::string Autoplay::Status() const {
     const int index = holder.playerSportObjectsData.currObjectIndex;
     return engine::Format("height {0:F1} m, mass {1:F0}, money {2:F0}, sport object {3}, level {4}",
                           holder.lastHeight, currency->GetCurrencyAmount(CurrencyID::Mass),
-                          currency->GetCurrencyAmount(CurrencyID::Money), index, index + 1);
+                          currency->GetCurrencyAmount(CurrencyID::Money), index,
+                          engine::SaturatingAdd(index, 1));
 }
 
 void Autoplay::PrintProgress(int minute) {

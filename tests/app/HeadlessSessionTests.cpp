@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -151,6 +152,35 @@ TEST_F(HeadlessSessionTest, VerboseShowsTheWholeEngineLog) {
     EXPECT_NE(run.err.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << run.err;
     EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
     EXPECT_NE(run.out.find("summary: "), std::string::npos);
+}
+
+// A game saved with its counters at the top of the int range plays on with them there.
+TEST_F(HeadlessSessionTest, ASessionOnCountersAtTheIntMaximumKeepsThemThere) {
+    NewWork();
+    const auto data = work / "data";
+    std::filesystem::create_directories(data);
+    const int top = std::numeric_limits<int>::max();
+    engine::Json prefs = {{"firstLaunch", {{"type", "int"}, {"value", 1}}}};
+    for (const char* key : {"LaunchCount", "LevelStartCount", "RewardedLevelIndex"})
+        prefs[key] = {{"type", "int"}, {"value", top}};
+    engine::WriteFileAtomically(data / "prefs.json", prefs.dump());
+    engine::Json upgrades = engine::Json::array();
+    for (int type = 0; type < 3; ++type)
+        upgrades.push_back({{"upgradeType", type}, {"upgradeLevel", top}});
+    engine::WriteFileAtomically(data / "data.json",
+                                engine::Json{{"playerSportObjectsData", {{"currObjectIndex", top}}},
+                                             {"upgradesData", {{"upgradeDatas", upgrades}}}}
+                                    .dump());
+
+    HeadlessRun run = Launch("", "--minutes 0.5 --data-dir '" + data.string() + "'", data);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("sport object 2147483647, level 2147483647;"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("-2147483648"), std::string::npos) << run.out;
+    const auto kept = engine::Json::parse(ReadFile(data / "prefs.json"), nullptr, false);
+    ASSERT_FALSE(kept.is_discarded());
+    EXPECT_EQ(kept["LaunchCount"].value("value", 0), top);
+    EXPECT_EQ(kept["LevelStartCount"].value("value", 0), top);
+    EXPECT_EQ(kept["RewardedLevelIndex"].value("value", 0), 2); // the last of the three offers
 }
 
 // A tester picks the folder with --data-dir or leaves the platform's default; either

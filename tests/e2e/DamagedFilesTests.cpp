@@ -3,20 +3,43 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "OstrelToolKit/Runtime/Core/Utils/Encryption.h"
+#include "Scripts/Battle/BattleManager.h"
+#include "Scripts/Battle/BattlePlayerController.h"
 #include "Scripts/Data/DataHolder.h"
 #include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/Infrastructure/States/BattleState.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
+#include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
 #include "e2e/GameHost.h"
 #include "engine/AtomicFile.h"
 #include "engine/DamagedCopies.h"
+#include "engine/DataFiles.h"
+#include "engine/FindObjects.h"
+#include "engine/GameObject.h"
+#include "engine/Input/TestPointer.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Rendering/Screen.h"
 #include "engine/Resources.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 
 using damaged::Kind;
 using e2e::GameHost;
@@ -142,3 +165,153 @@ TEST_P(DamagedFilesTest, NoDamageCrashesHangsOrLosesTheGame) {
 
 // Saved game, preferences, notifications, remote values, the key list.
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFilesTest, ::testing::Range(0, 5));
+
+namespace {
+constexpr int Top = std::numeric_limits<int>::max();
+
+// The data folder of a game started before, whose preferences (ints) and saved game hold
+// what is given.
+fs::path PlantedGame(const engine::Json& prefs, const engine::Json& save) {
+    const fs::path dir = FreshFolder("top");
+    engine::Json stored = {{"firstLaunch", {{"type", "int"}, {"value", 1}}}};
+    for (const auto& [key, value] : prefs.items())
+        stored[key] = {{"type", "int"}, {"value", value}};
+    engine::WriteFileAtomically(dir / "prefs.json", stored.dump());
+    engine::WriteFileAtomically(dir / "data.json", save.dump());
+    return dir;
+}
+
+StaticDataService& StaticData() {
+    return *AllServices::Container().Single<StaticDataService>();
+}
+InGameScreen* LevelScreen() {
+    InGameScreen* screen = nullptr;
+    AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::InGameScreen, screen);
+    return screen;
+}
+const std::vector<PlayerSportObjectConfig>& SportObjects() {
+    return StaticData().MainGameConfig().playersConfig.playerItemConfigs;
+}
+engine::Json SavedGame() {
+    return engine::Json::parse(engine::DataFiles::ReadAllText("data.json").value_or("{}"));
+}
+
+// A counter at the top of the int range, and the play that raises it.
+struct TopCounter {
+    const char* what;
+    engine::Json prefs, save;
+    std::function<void(GameHost&)> play;
+};
+} // namespace
+
+TEST(TopOfTheRangeTest, CountersAtTheIntMaximumStayThereAsTheGameRaisesThem) {
+    const TopCounter counters[] = {
+        {"LaunchCount",
+         {{"LaunchCount", Top}},
+         engine::Json::object(),
+         [](GameHost& game) {
+             EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount"), Top);
+             game.host().engine().SendPause(true);
+             game.Restart();
+             ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+             EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount"), Top);
+         }},
+        {"LevelStartCount",
+         {{"LevelStartCount", Top}},
+         {{"currencyData", {{"currencyEntities", {{{"currencyID", 0}, {"amount", 1e6}}}}}}},
+         [](GameHost& game) {
+             // Buying the next sport object starts the next level.
+             const auto& cards = LevelScreen()->sportObjectsList->SpawnedItems();
+             ASSERT_GE(cards.size(), 2u);
+             ASSERT_TRUE(cards[1]->buyMoneyButton->IsInteractable());
+             cards[1]->buyMoneyButton->Press();
+             ASSERT_EQ(StaticData().DataHolder().playerSportObjectsData.currObjectIndex, 1);
+             EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelStartCount"), Top);
+             EXPECT_EQ(game.CountRecords("-2147483648"), 0);
+         }},
+        {"RewardedLevelIndex",
+         {{"RewardedLevelIndex", Top}},
+         {{"playerSportObjectsData", {{"currObjectIndex", 4}}}},
+         [](GameHost& game) {
+             // A showing of the rewarded sale that runs out moves the offer one row on, as far
+             // as the last.
+             RewardedResetHeight* rewarded = LevelScreen()->resetHeightRwButton.get();
+             ASSERT_TRUE(rewarded->isShowing);
+             ASSERT_TRUE(game.host().StepUntil([&] { return !rewarded->isShowing; }, 200));
+             const auto& rows = StaticData().MainGameConfig().rewardedButtonConfig.ButtonsData();
+             EXPECT_EQ(engine::PlayerPrefs::GetInt("RewardedLevelIndex"), static_cast<int>(rows.size()) - 1);
+             ASSERT_TRUE(game.host().StepUntil([&] { return rewarded->isShowing; }, 40));
+             EXPECT_EQ(rewarded->Button()->image()->sprite(), rows.back().sprite);
+         }},
+        {"upgrade levels",
+         engine::Json::object(),
+         {{"upgradesData",
+           {{"upgradeDatas",
+             {{{"upgradeType", 0}, {"upgradeLevel", Top}},
+              {{"upgradeType", 1}, {"upgradeLevel", Top}},
+              {{"upgradeType", 2}, {"upgradeLevel", Top}}}}}}},
+         [](GameHost& game) {
+             // A lift takes its time from the level above the bought one.
+             auto& currency = *AllServices::Container().Single<CurrencyService>();
+             const float before = currency.GetCurrencyAmount(CurrencyID::Mass);
+             engine::TestPointer finger(game.host());
+             finger.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
+             EXPECT_TRUE(game.host().StepUntil(
+                 [&] { return currency.GetCurrencyAmount(CurrencyID::Mass) > before; }, 10));
+             LevelScreen()->upgradesButton->Press();
+             game.host().AdvanceSeconds(1);
+             UpgradesScreen* upgrades = nullptr;
+             ASSERT_TRUE(AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::UpgradeScreen,
+                                                                                   upgrades));
+             ASSERT_EQ(upgrades->UpgradeItems().size(), 3u);
+             for (const auto& row : upgrades->UpgradeItems()) {
+                 EXPECT_TRUE(row->maxLevel->activeSelf());
+                 EXPECT_FALSE(row->MoneyUpgradeButton()->gameObject()->activeSelf());
+             }
+             game.host().engine().SendPause(true);
+             const engine::Json saved = SavedGame();
+             ASSERT_EQ(saved["upgradesData"]["upgradeDatas"].size(), 3u);
+             for (const auto& upgrade : saved["upgradesData"]["upgradeDatas"])
+                 EXPECT_EQ(upgrade["upgradeLevel"], Top);
+         }},
+        {"currObjectIndex",
+         {{"BattleEnterIndex", 4}},
+         {{"playerSportObjectsData", {{"currObjectIndex", Top}}}},
+         [](GameHost& game) {
+             // The fourth battle gives the opponent the object after the player's: past the
+             // end of the list, the last one.
+             ASSERT_TRUE(LevelScreen()->battleButton->gameObject()->activeSelf());
+             LevelScreen()->battleButton->Press();
+             ASSERT_TRUE(game.InState<BattleState>());
+             const PlayerSportObjectConfig* held = nullptr;
+             ASSERT_TRUE(game.host().StepUntil(
+                 [&] {
+                     auto* battle = engine::FindObjectOfType<BattleManager>();
+                     auto* items = battle && battle->BotPlayer()
+                                       ? battle->BotPlayer()->Modules().Single<PlayerItems>()
+                                       : nullptr;
+                     held = items ? items->ActiveSportObjectConfig() : nullptr;
+                     return held != nullptr;
+                 },
+                 10));
+             ASSERT_NE(held, nullptr);
+             EXPECT_EQ(*held, SportObjects().back());
+             game.host().engine().SendPause(true);
+             EXPECT_EQ(SavedGame()["playerSportObjectsData"]["currObjectIndex"], Top);
+         }},
+    };
+    for (const auto& counter : counters) {
+        SCOPED_TRACE(counter.what);
+        const fs::path dir = PlantedGame(counter.prefs, counter.save);
+        {
+            engine::TestHost::Options o;
+            o.dataDir = dir;
+            GameHost game(o);
+            ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+            game.host().AdvanceSeconds(0.5);
+            ASSERT_NE(LevelScreen(), nullptr);
+            counter.play(game);
+        }
+        fs::remove_all(dir);
+    }
+}

@@ -51,17 +51,57 @@ TEST(InvariantParseTest, Int32) {
 }
 
 TEST(InvariantParseTest, Single) {
+    constexpr float top = std::numeric_limits<float>::max();
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<float> expected;
     };
     const Case cases[] = {
-        {"1.5", 1.5f},     {" -2.25 ", -2.25f}, {"+3", 3.0f},    {"1,000.5", 1000.5f},
-        {"1,0,0", 100.0f}, {".5", 0.5f},        {"5.", 5.0f},    {"1e3", 1000.0f},
-        {"2.5E-1", 0.25f}, {"1e+2", 100.0f},    {"1e-60", 0.0f}, {"", {}},
-        {",5", {}},        {"1.5.2", {}},       {"1,5e", {}},    {"1e", {}},
-        {"NaN", {}},       {"Infinity", {}},    {"1e39", {}},    {"0x1p3", {}},
-        {"1.5f", {}},      {".", {}},           {"-", {}},       {"1.0,5", {}},
+        {"1.5", 1.5f},
+        {" -2.25 ", -2.25f},
+        {"+3", 3.0f},
+        {"1,000.5", 1000.5f},
+        {"1,0,0", 100.0f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"1e3", 1000.0f},
+        {"2.5E-1", 0.25f},
+        {"1e+2", 100.0f},
+        {"1e-60", 0.0f},
+        {"", {}},
+        {",5", {}},
+        {"1.5.2", {}},
+        {"1,5e", {}},
+        {"1e", {}},
+        {"NaN", {}},
+        {"Infinity", {}},
+        {"1e39", {}},
+        {"0x1p3", {}},
+        {"1.5f", {}},
+        {".", {}},
+        {"-", {}},
+        {"1.0,5", {}},
+        // The ends of the float range.
+        {"3.4028235E+38", top},
+        {"3.40282347e38", top},
+        {"-3.4028235E+38", -top},
+        {"-3.40282347e38", -top},
+        {"340282346638528859811704183484516925440", top},
+        // Just below half-way to the next power of two still rounds down to the largest float.
+        {"3.40282356779733661637539395458142568447e38", top},
+        {"-3.40282356779733661637539395458142568447e38", -top},
+        // Half-way and beyond round to infinity.
+        {"3.40282356779733661637539395458142568448e38", {}},
+        {"3.4028236e38", {}},
+        {"-3.4028236e38", {}},
+        {"1" + std::string(39, '0'), {}},
+        {"1" + std::string(400, '0') + "e-10", {}},
+        {"0.01e41", {}},
+        // Too small to tell from zero, whether written with an exponent or not.
+        {"0." + std::string(60, '0') + "1", 0.0f},
+        {"1000e-50", 0.0f},
+        {"1e-99999999999", 0.0f},
+        {"1.17549435E-38", std::numeric_limits<float>::min()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InvariantParse::Single(c.text), c.expected) << "'" << c.text << "'";

@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Transform.h"
 #include "engine/Tweens/Tweens.h"
 
@@ -32,7 +33,7 @@ int BattlePlayerController::BotItemIndex(int u, int n, int roll) {
     case 3:
         return std::max(0, u - 1);
     case 4:
-        return u + 1;
+        return engine::SaturatingAdd(u, 1);
     default:
         break;
     }
@@ -41,7 +42,7 @@ int BattlePlayerController::BotItemIndex(int u, int n, int roll) {
             return std::max(0, u - 1);
         if (roll <= 49)
             return u;
-        return u + 1;
+        return engine::SaturatingAdd(u, 1);
     }
     return 1;
 }

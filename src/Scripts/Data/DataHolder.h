@@ -30,8 +30,9 @@ struct DataHolder {
     // Nickname of each battle opponent met so far, by opponent index.
     std::vector<std::string> battleBotNicknames;
     int currentBattleBotIndex = 0;
-    // Play time in game seconds, over all runs.
-    float timer = 0;
+    // Play time in game seconds, over all runs; a double, so that a frame's step still
+    // counts after any number of hours (the file holds a plain number either way).
+    double timer = 0;
     std::vector<BoosterType> savedBoosters;
 
     // The current opponent's nickname; draws names for every opponent not met yet.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Scripts/Helpers/TextHelper.h"
 #include "Scripts/MyServices/Store/InterstitialStartAnnounceView.h"
 #include "Scripts/Player/Modules/PlayerSkin.h"
 #include "Scripts/Player/Skin/CharacterHat.h"
@@ -197,6 +198,40 @@ TEST_F(StoreScreenTest, ExtraMoneyGrowsWithPlayTimeAndComesOnlyWithACompletedAdv
     Choose(StoreCategoryType::Skin);
     EXPECT_TRUE(Cell("skin_5")->SelectButton()->interactable());  // 5000
     EXPECT_FALSE(Cell("skin_6")->SelectButton()->interactable()); // 10000
+}
+
+class PlayTimeTest : public StoreTest {};
+
+TEST_F(PlayTimeTest, EveryGameSecondCountsAfterManyHoursAndTheOfferGrowsWithIt) {
+    for (double hours : {37.0, 74.0, 147.0, 10000.0}) {
+        SCOPED_TRACE(hours);
+        const double boundary = hours * 3600; // a whole number of the offer's periods
+        game.reset();
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        Data().timer = boundary - 5;
+        game->host().engine().SendPause(true);
+        game->host().engine().SendPause(false);
+        // The next run starts from the saved play time.
+        game->Restart();
+        ASSERT_TRUE(game->StepUntilState<LevelState>(30));
+        const double start = Data().timer;
+        EXPECT_GE(start, boundary - 5);
+        EXPECT_LT(start, boundary);
+
+        game->host().AdvanceSeconds(10);
+        EXPECT_NEAR(Data().timer - start, 10.0, 0.01);
+
+        // Past the period's end the store offers the next period's money.
+        ASSERT_NE(LevelScreen(), nullptr);
+        LevelScreen()->StoreButton()->Press();
+        ASSERT_TRUE(game->StepUntilState<StoreState>(10));
+        game->host().AdvanceSeconds(1);
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_FLOAT_EQ(Screen()->ExtraMoneyAmount(), StoreScreen::ExtraMoneyFor(boundary));
+        EXPECT_GT(Screen()->ExtraMoneyAmount(), StoreScreen::ExtraMoneyFor(boundary - 1));
+        EXPECT_EQ(Screen()->extraMoneyAmountText->text(),
+                  TextHelper::FormatCurrency(Screen()->ExtraMoneyAmount(), CurrencyID::Money));
+    }
 }
 
 TEST_F(StoreScreenTest, ExtraTicketsAddTwoOnEveryPress) {

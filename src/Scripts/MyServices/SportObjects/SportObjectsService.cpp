@@ -11,6 +11,7 @@
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Sdks/AppRating.h"
 #include "engine/Log.h"
+#include "engine/SaturatingAdd.h"
 
 SportObjectsService::SportObjectsService(StaticDataService* dataService, CurrencyService* currencyService)
     : _dataService(dataService), _currencyService(currencyService) {}
@@ -31,7 +32,7 @@ std::vector<PlayerSportObjectConfig> SportObjectsService::GetCurrentSportObjects
 
 const PlayerSportObjectConfig* SportObjectsService::NextSportObject() {
     const auto& all = _dataService->MainGameConfig().playersConfig.playerItemConfigs;
-    const int next = CurrObjectIndex() + 1;
+    const int next = engine::SaturatingAdd(CurrObjectIndex(), 1);
     if (next < 0 || next >= static_cast<int>(all.size()))
         return nullptr;
     return &all[static_cast<std::size_t>(next)];
@@ -60,13 +61,14 @@ bool SportObjectsService::BuyNewSportObject(bool withAd, const PlayerSportObject
     }
 
     auto& data = _dataService->DataHolder().playerSportObjectsData;
-    data.currObjectIndex += 1;
+    data.currObjectIndex = engine::SaturatingAdd(data.currObjectIndex, 1);
     sportObjectChanged.Raise();
 
     const int index = data.currObjectIndex;
     if (auto* analytics = Ostrel::OstrelToolKit::Instance().analyticsManager()) {
         analytics->SendLevelCompleted();
-        analytics->SendLevelStart(index + 1, 0, index + 1, "Regular");
+        const int level = engine::SaturatingAdd(index, 1);
+        analytics->SendLevelStart(level, 0, level, "Regular");
     }
     return true;
 }

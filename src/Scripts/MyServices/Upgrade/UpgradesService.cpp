@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/NumberFormat.h"
+#include "engine/SaturatingAdd.h"
 
 namespace {
 const char* NameOf(UpgradeValueType valueType) {
@@ -89,7 +90,7 @@ const UpgradeCalculationData* UpgradesService::FindCalculation(UpgradeType type,
 }
 
 float UpgradesService::GetValue(UpgradeType type, UpgradeValueType valueType, int additionalLevel) {
-    int level = GetUpgradeData(type).upgradeLevel + additionalLevel;
+    const int level = engine::SaturatingAdd(GetUpgradeData(type).upgradeLevel, additionalLevel);
     const UpgradeConfig* config = GetUpgradeConfig(type);
     if (!config)
         return 0;
@@ -114,7 +115,7 @@ bool UpgradesService::IsMaxLevel(UpgradeType type) {
     const UpgradeConfig* config = GetUpgradeConfig(type);
     if (!config)
         return false;
-    return GetUpgradeData(type).upgradeLevel >= config->maxLevel + 1;
+    return GetUpgradeData(type).upgradeLevel > config->maxLevel;
 }
 
 bool UpgradesService::MakeUpgrade(UpgradeType type, bool forFree) {
@@ -126,7 +127,8 @@ bool UpgradesService::MakeUpgrade(UpgradeType type, bool forFree) {
             return false;
         currencyService->AddCurrency(CurrencyID::Money, -std::trunc(cost), nullptr, true);
     }
-    GetUpgradeData(type).upgradeLevel += 1;
+    UpgradeEntity& upgrade = GetUpgradeData(type);
+    upgrade.upgradeLevel = engine::SaturatingAdd(upgrade.upgradeLevel, 1);
     _upgraded.Raise();
     // Buying an upgrade is the Introduce tutorial's step 4.
     auto* tutorials = AllServices::Container().Single<TutorialsService>();

@@ -9,6 +9,7 @@
 #include "OstrelToolKit/Runtime/Core/EventsObserver/ObservableEventKeys.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/WallClock.h"
 
 namespace Ostrel {
@@ -28,7 +29,7 @@ std::int64_t WholeSeconds(double seconds) {
 
 GameStatistic::GameStatistic() {
     _previousLevelNumber = 0;
-    SetLaunchCount(LaunchCount() + 1);
+    SetLaunchCount(engine::SaturatingAdd(LaunchCount(), 1));
     _levelIndex = 1;
     auto& bus = EventsObserver::Instance();
     bus.SubscribeToEvent<&GameStatistic::LevelWin>(EventsNameCreator::GetName(GameLoopEnum::Win), this);
@@ -106,7 +107,7 @@ void GameStatistic::LevelStart(ObservableData* data) {
     std::optional<std::string> levelType = PayloadReader::GetText(data, ObservableEventKeys::LevelType);
     std::int32_t levelIndex = PayloadReader::GetInt(data, ObservableEventKeys::LevelIndex);
 
-    SetLevelStartCount(LevelStartCount() + 1);
+    SetLevelStartCount(engine::SaturatingAdd(LevelStartCount(), 1));
     std::int32_t stored = LevelNumber();
     _previousLevelNumber = stored != 0 ? stored : levelNumber;
     _levelCycleNumber = cycleNumber;

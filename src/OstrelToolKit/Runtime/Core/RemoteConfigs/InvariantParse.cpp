@@ -1,7 +1,7 @@
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/InvariantParse.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -31,6 +31,33 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
+}
+
+// The power of ten of the first significant digit of a cleaned number ("0.05e3" gives 1),
+// enough to tell a value that is too large from one that is too small.
+long LeadingDigitExponent(std::string_view clean) {
+    const std::size_t e = clean.find('e');
+    const std::string_view mantissa = clean.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    long lead = 0;
+    for (std::size_t i = 0; i < mantissa.size(); ++i)
+        if (mantissa[i] != '.' && mantissa[i] != '0') {
+            lead = i < point ? static_cast<long>(point - i) - 1 : -static_cast<long>(i - point);
+            break;
+        }
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = clean.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        // Far past either end of the float range is all the same.
+        for (char c : digits)
+            exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+        if (negative)
+            exponent = -exponent;
+    }
+    return lead + exponent;
 }
 } // namespace
 
@@ -103,21 +130,19 @@ std::optional<float> InvariantParse::Single(std::string_view text) {
     if (i != text.size())
         return std::nullopt;
 
-    double value = 0;
-    auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    // Read straight into a float: what rounds to the largest float is the largest float.
+    float result = 0;
+    auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), result);
     if (end != clean.data() + clean.size())
         return std::nullopt;
     if (error == std::errc::result_out_of_range) {
-        // Tiny values (a negative exponent) round to zero; huge ones do not fit a float.
-        if (clean.find("e-") == std::string::npos)
+        // Tiny values round to zero; huge ones round to infinity, which is no value.
+        if (LeadingDigitExponent(clean) >= 0)
             return std::nullopt;
-        value = 0;
+        result = 0;
     } else if (error != std::errc()) {
         return std::nullopt;
     }
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    float result = static_cast<float>(value);
     return negative ? -result : result;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -77,7 +78,7 @@ void RewardedResetHeight::UpdateImage() {
 
 void RewardedResetHeight::RaiseLevelIndex() {
     if (buttonConfig)
-        buttonConfig->SetRewardedLevelIndex(buttonConfig->RewardedLevelIndex() + 1);
+        buttonConfig->SetRewardedLevelIndex(engine::SaturatingAdd(buttonConfig->RewardedLevelIndex(), 1));
 }
 
 void RewardedResetHeight::Update() {

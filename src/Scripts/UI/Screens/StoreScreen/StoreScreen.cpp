@@ -47,8 +47,8 @@ constexpr float ExtraMoneyStep = 2000;
 constexpr float ExtraMoneyPeriod = 180;
 } // namespace
 
-float StoreScreen::ExtraMoneyFor(float playSeconds) {
-    return ExtraMoneyStep * (std::floor(playSeconds / ExtraMoneyPeriod) + 1);
+float StoreScreen::ExtraMoneyFor(double playSeconds) {
+    return ExtraMoneyStep * static_cast<float>(std::floor(playSeconds / ExtraMoneyPeriod) + 1);
 }
 
 void StoreScreen::Initialize() {
@@ -120,7 +120,7 @@ void StoreScreen::SpawnCategories() {
 }
 
 void StoreScreen::SetupExtraButtons() {
-    const float timer = dataService ? dataService->DataHolder().timer : 0.0f;
+    const double timer = dataService ? dataService->DataHolder().timer : 0.0;
     engine::Log::Info(std::to_string(static_cast<long long>(std::floor(timer / ExtraMoneyPeriod))));
     _extraMoney = ExtraMoneyFor(timer);
     if (extraMoneyAmountText)

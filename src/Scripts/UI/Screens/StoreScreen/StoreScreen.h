@@ -69,7 +69,7 @@ public:
     void OnSingleItemAdWatched(StoreItem* item);
 
     // 2000 for every started three minutes of play time.
-    static float ExtraMoneyFor(float playSeconds);
+    static float ExtraMoneyFor(double playSeconds);
     float ExtraMoneyAmount() const { return _extraMoney; }
 
     const std::vector<engine::Ref<StoreItem>>& SingleItems() const { return _singleItems; }
