@@ -8,6 +8,7 @@
 
 #include "engine/DataFiles.h"
 #include "engine/Engine.h"
+#include "engine/JsonInt.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -15,28 +16,11 @@ namespace {
 // A stored int that does not fit keeps the nearest int, with a warning, instead of
 // wrapping round to some other number.
 int StoredInt(const std::string& key, const Json& value) {
-    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
-    int result = 0;
-    bool fits = true;
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<std::uint64_t>();
-        fits = n <= static_cast<std::uint64_t>(highest);
-        result = fits ? static_cast<int>(n) : highest;
-    } else if (value.is_number_integer()) {
-        const auto n = value.get<std::int64_t>();
-        result = static_cast<int>(std::clamp<std::int64_t>(n, lowest, highest));
-        fits = n == result;
-    } else if (value.is_number_float()) {
-        const double n = value.get<double>();
-        fits = n >= lowest && n <= highest && n == std::trunc(n);
-        result = static_cast<int>(std::clamp<double>(std::trunc(n), lowest, highest));
-    } else {
-        return value.get<int>(); // not a number: the caller's error
-    }
-    if (!fits)
+    const JsonInt read = ReadJsonInt(value);
+    if (!read.fits)
         Log::Warning("Preference \"" + key + "\" holds " + value.dump() + ", which is not an int; read as " +
-                     std::to_string(result));
-    return result;
+                     std::to_string(read.value));
+    return read.value;
 }
 } // namespace
 

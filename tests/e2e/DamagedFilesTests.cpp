@@ -315,3 +315,47 @@ TEST(TopOfTheRangeTest, CountersAtTheIntMaximumStayThereAsTheGameRaisesThem) {
         fs::remove_all(dir);
     }
 }
+
+// A saved game written by hand or by another build may hold numbers no int can: each
+// keeps the nearest int, as the preferences do, and the game plays on from there.
+TEST(TopOfTheRangeTest, SavedIntsBeyondTheRangeReadAsTheNearestInt) {
+    constexpr int Bottom = std::numeric_limits<int>::min();
+    const engine::Json save = {
+        {"currentLevelCounter", -5000000000LL},
+        {"playerSportObjectsData", {{"currObjectIndex", 3000000000ULL}}},
+        {"upgradesData", {{"upgradeDatas", {{{"upgradeType", 0}, {"upgradeLevel", 1e20}}}}}}};
+    const fs::path dir = PlantedGame(engine::Json::object(), save);
+    {
+        engine::LogCapture log;
+        engine::TestHost::Options o;
+        o.dataDir = dir;
+        GameHost game(o);
+        ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+        game.host().AdvanceSeconds(0.5);
+        for (const char* line :
+             {"Saved field \"currentLevelCounter\" holds -5000000000, which is not an int; read "
+              "as -2147483648",
+              "Saved field \"currObjectIndex\" holds 3000000000, which is not an int; read as "
+              "2147483647",
+              "Saved field \"upgradeLevel\" holds 1e+20, which is not an int; read as "
+              "2147483647"})
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, line)) << line;
+
+        // The first upgrade is bought out; the others stay where a new game has them.
+        ASSERT_NE(LevelScreen(), nullptr);
+        LevelScreen()->upgradesButton->Press();
+        game.host().AdvanceSeconds(1);
+        UpgradesScreen* upgrades = nullptr;
+        ASSERT_TRUE(
+            AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::UpgradeScreen, upgrades));
+        ASSERT_FALSE(upgrades->UpgradeItems().empty());
+        EXPECT_TRUE(upgrades->UpgradeItems()[0]->maxLevel->activeSelf());
+
+        game.host().engine().SendPause(true);
+        const engine::Json saved = SavedGame();
+        EXPECT_EQ(saved["currentLevelCounter"], Bottom);
+        EXPECT_EQ(saved["playerSportObjectsData"]["currObjectIndex"], Top);
+        EXPECT_EQ(saved["upgradesData"]["upgradeDatas"][0]["upgradeLevel"], Top);
+    }
+    fs::remove_all(dir);
+}
