@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace apptest {
+class GameProcess;
 
 // A picture read back from a BMP file, as 0xRRGGBB pixels row by row from the top.
 struct Bitmap {
@@ -29,9 +31,13 @@ struct WindowedRun {
 };
 
 // Runs the game executable with `--data-dir <fresh> --screenshot <file>` and the
-// extra options; gives up (and fails the run) after `timeoutSeconds`.
-WindowedRun RunWindowed(const std::vector<std::string>& options, const std::filesystem::path& workDir,
-                        double timeoutSeconds = 90);
+// extra options; gives up (and fails the run) after `timeoutSeconds`. `meanwhile`,
+// when given, is done to the running game (its data folder is the second argument)
+// before the run is waited for.
+WindowedRun
+RunWindowed(const std::vector<std::string>& options, const std::filesystem::path& workDir,
+            double timeoutSeconds = 90,
+            const std::function<void(GameProcess&, const std::filesystem::path&)>& meanwhile = nullptr);
 
 // Whether a display is there to open windows on.
 bool HaveDisplay();
