@@ -104,7 +104,7 @@ int GameProcess::Wait(double timeoutSeconds) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return WIFEXITED(_status) ? WEXITSTATUS(_status) : 128 + WTERMSIG(_status);
+    return WIFEXITED(_status) ? WEXITSTATUS(_status) : -WTERMSIG(_status);
 }
 
 } // namespace apptest

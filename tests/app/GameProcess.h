@@ -25,8 +25,8 @@ public:
     // first or `timeoutSeconds` went by.
     bool WaitFor(const std::filesystem::path& file, const std::string& text, double timeoutSeconds);
     void Signal(int signal);
-    // Waits for the end, killing the game after `timeoutSeconds`: its exit status,
-    // or 128 plus the signal that ended it.
+    // Waits for the end, killing the game after `timeoutSeconds`: its exit status, or
+    // the signal that ended it as a negative number.
     int Wait(double timeoutSeconds);
 
 private:

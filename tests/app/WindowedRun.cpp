@@ -95,7 +95,7 @@ WindowedRun RunWindowed(const std::vector<std::string>& options, const std::file
     if (meanwhile)
         meanwhile(game, run.dataDir);
     run.exitCode = game.Wait(timeoutSeconds);
-    if (run.exitCode == 128 + SIGKILL)
+    if (run.exitCode == -SIGKILL)
         run.output = "timed out\n";
     run.output += ReadAll(log);
     run.hasFrame = ReadBmp(frame, run.lastFrame);

@@ -23,7 +23,7 @@ bool ReadBmp(const std::filesystem::path& path, Bitmap& out);
 
 // The game run in a real window, in a fresh data folder, until it closes itself.
 struct WindowedRun {
-    int exitCode = -1;
+    int exitCode = -1;  // negative: the signal that ended it
     std::string output; // stdout and stderr together
     std::filesystem::path dataDir;
     Bitmap lastFrame;
