@@ -38,7 +38,7 @@ std::string UsageText() {
            "  --offline       start with no internet connection\n"
            "  --seed N        seed of the random numbers (default 1)\n"
            "  --fresh         start from a new saved game\n"
-           "  --verbose       headless: show the whole engine log, not only its warnings and errors\n"
+           "  --verbose       show the whole engine log, not only its warnings and errors\n"
            "  --seconds N     close the window by itself after N seconds\n"
            "  --screenshot F  write the window's last frame to the BMP file F\n"
            "  --click X,Y     click the window at X,Y (one click every half second from the first)\n";

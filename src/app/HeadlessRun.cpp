@@ -1,13 +1,12 @@
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "app/EngineLogFile.h"
+#include "app/FrontEndRun.h"
 #include "app/GameStart.h"
 #include "engine/Application.h"
 #include "engine/DataFiles.h"
@@ -18,30 +17,40 @@
 namespace app {
 
 namespace {
+// The game's own peak, in megabytes, or a negative number when it cannot be told. The
+// resource usage's maximum would carry the peak of whatever process this one replaced.
 double PeakMemoryMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kilobytes = -1024;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
 }
 } // namespace
 
 int RunHeadless(const CommandLine& cl) {
     const auto started = std::chrono::steady_clock::now();
-    // The console keeps the progress lines; the engine log goes to the data folder,
-    // opened before the engine so that its start is logged too.
-    const std::filesystem::path dataFolder = engine::ChosenDataFolder(cl.dataDir);
-    EngineLogFile log(dataFolder, cl.verbose);
-    engine::EngineConfig config;
-    config.dataDir = dataFolder;
-    config.simulatedClock = true;
-    config.seed = cl.seed;
     try {
+        // The console keeps the progress lines; the engine log goes to the data folder,
+        // opened before the engine so that its start is logged too.
+        FrontEndRun run(cl);
+        engine::EngineConfig config;
+        config.dataDir = run.dataFolder();
+        config.simulatedClock = true;
+        config.seed = cl.seed;
         engine::Engine engine(config);
         StartGame(engine, cl);
         Autoplay player(stdout);
         const float frame = 1.0f / 60.0f;
         const long frames = std::lround(cl.minutes * 60.0 * 60.0);
-        for (long i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        for (long i = 0; i < frames && !engine::Application::quitRequested() && !LeaveSignals::Received();
+             ++i) {
             player.BeforeFrame();
             engine.Tick(frame);
             if (!StartFailure().empty())
@@ -59,18 +68,21 @@ int RunHeadless(const CommandLine& cl) {
                     engine.Clock().time / 60.0, engine::SceneManager::GetActiveScene().name().c_str(),
                     engine::Application::persistentDataPath().c_str());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        std::printf("took %.2f s of wall time, peak memory %.1f MB\n", took.count(), PeakMemoryMegabytes());
+        if (const double peak = PeakMemoryMegabytes(); peak >= 0)
+            std::printf("took %.2f s of wall time, peak memory %.1f MB\n", took.count(), peak);
+        else
+            std::printf("took %.2f s of wall time, peak memory unknown\n", took.count());
         // A run whose saves did not reach the disk has failed, whatever it played.
         const auto& failed = engine::DataFiles::FailedWrites();
         for (const auto& [name, reason] : failed)
             std::fprintf(stderr, "error: writing %s failed: %s\n", name.c_str(), reason.c_str());
         if (!failed.empty())
             return 1;
+        return LeaveSignals::ExitStatus();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
     }
-    return 0;
 }
 
 } // namespace app

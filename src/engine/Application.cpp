@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,7 +14,13 @@ std::filesystem::path DefaultDataFolder() {
         return std::filesystem::path(xdg) / "lifting-game";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "lifting-game";
-    return std::filesystem::current_path() / "lifting-game-data";
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec)
+        throw std::runtime_error("no data folder: XDG_DATA_HOME and HOME are not set and the working folder "
+                                 "cannot be found (" +
+                                 ec.message() + "); name one with --data-dir");
+    return here / "lifting-game-data";
 }
 
 std::filesystem::path ChosenDataFolder(const std::filesystem::path& dataDir) {

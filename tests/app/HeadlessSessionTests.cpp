@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "engine/AtomicFile.h"
 #include "engine/Json.h"
 
@@ -86,6 +92,21 @@ protected:
                                fields.value("ad_placement", "")});
         }
         return watched;
+    }
+
+    // The play time in the saved game, in game seconds; negative when there is none.
+    static double SavedPlayTime(const std::filesystem::path& dataDir) {
+        const auto saved = engine::Json::parse(ReadFile(dataDir / "data.json"), nullptr, false);
+        return saved.is_object() ? saved.value("timer", -1.0) : -1.0;
+    }
+
+    // A headless session that would play for days, started in `work` with its console
+    // in "out" and "err" there.
+    std::unique_ptr<apptest::GameProcess> StartEndless(const std::filesystem::path& dataDir) {
+        return std::make_unique<apptest::GameProcess>(
+            std::vector<std::string>{"--headless", "--seed", "1", "--minutes", "100000", "--data-dir",
+                                     dataDir.string()},
+            work / "out", work / "err");
     }
 
     std::filesystem::path work;
@@ -222,4 +243,133 @@ TEST_F(HeadlessSessionTest, TheEngineLogIsInTheDataFolderTheGameUses) {
                 EXPECT_FALSE(std::filesystem::exists(work / other)) << other;
             }
     }
+}
+
+// A terminal closing, Ctrl-C and a shutdown all mean the player leaves: the app is
+// paused, which writes the saved game, and the session ends with its summary. A
+// console that went away only fails the game's writes to it.
+TEST_F(HeadlessSessionTest, ASignalToLeaveOrAClosedConsoleStillSavesTheSession) {
+    const struct {
+        const char* what;
+        int signal; // sent once the first minute is played; 0: the session plays its two minutes
+        int exitCode;
+    } cases[] = {
+        {"SIGTERM", SIGTERM, 128 + SIGTERM},
+        {"SIGINT", SIGINT, 128 + SIGINT},
+        {"SIGHUP", SIGHUP, 128 + SIGHUP},
+        {"a closed console", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWork();
+        const auto data = work / "data";
+        std::unique_ptr<apptest::GameProcess> game;
+        if (c.signal) {
+            game = StartEndless(data);
+            ASSERT_TRUE(game->WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
+            game->Signal(c.signal);
+        } else {
+            game = std::make_unique<apptest::GameProcess>(
+                std::vector<std::string>{"--headless", "--seed", "1", "--minutes", "2", "--data-dir",
+                                         data.string()},
+                "", work / "err");
+        }
+        EXPECT_EQ(game->Wait(60), c.exitCode) << ReadFile(work / "err");
+        EXPECT_GE(SavedPlayTime(data), 60.0);
+        if (c.signal) {
+            const std::string out = ReadFile(work / "out");
+            EXPECT_NE(out.find("summary: "), std::string::npos) << out;
+            EXPECT_NE(out.find("headless session: "), std::string::npos) << out;
+        }
+    }
+}
+
+// Two games on one data folder would each write over the other's saves.
+TEST_F(HeadlessSessionTest, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPlaysOn) {
+    NewWork();
+    const auto data = work / "data";
+    auto first = StartEndless(data);
+    ASSERT_TRUE(first->WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
+    const struct {
+        const char* what;
+        std::vector<std::string> options;
+    } cases[] = {
+        {"headless", {"--headless"}},
+        {"in a window (headless with no display)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--minutes", "1", "--seconds", "5", "--data-dir", data.string()});
+        apptest::GameProcess second(options, work / "second-out", work / "second-err");
+        EXPECT_EQ(second.Wait(60), 1);
+        const std::string err = ReadFile(work / "second-err");
+        EXPECT_NE(err.find("error: another game is using the data folder " + data.string()),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(ReadFile(work / "second-out").find("minute"), std::string::npos);
+    }
+    // The first game's log is whole, and it plays on to the end the player asks for.
+    EXPECT_NE(ReadFile(data / "engine.log").find("[SDKes] GameAnalytics Initilize"), std::string::npos);
+    const std::string out = ReadFile(work / "out");
+    int played = 0;
+    while (out.find("minute " + std::to_string(played + 1) + ": ") != std::string::npos)
+        ++played;
+    ASSERT_TRUE(first->WaitFor(work / "out", "minute " + std::to_string(played + 1) + ": ", 120));
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(60), 128 + SIGTERM) << ReadFile(work / "err");
+    EXPECT_GE(SavedPlayTime(data), 60.0 * (played + 1));
+}
+
+TEST_F(HeadlessSessionTest, WithNoHomeNoXdgFolderAndNoWorkingFolderTheGameSaysItHasNoDataFolder) {
+    NewWork();
+    const std::string gone = (work / "gone").string();
+    std::filesystem::create_directories(gone);
+    HeadlessRun run = Launch("cd '" + gone + "' && rmdir '" + gone + "' && env -u XDG_DATA_HOME -u HOME",
+                             "--minutes 0.1", work / "none");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("error: no data folder: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("headless session"), std::string::npos) << run.out;
+}
+
+namespace {
+// The peak memory a headless session reports, in megabytes, when the process that
+// becomes the game first holds `heldMegabytes` of memory; negative when none is told.
+double ReportedPeakMemory(const std::filesystem::path& work, std::size_t heldMegabytes) {
+    const std::string out = (work / "peak-out").string();
+    const std::string data = (work / "peak-data").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only what is safe between fork and exec.
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 1) < 0)
+            ::_exit(127);
+        if (heldMegabytes > 0 && ::mmap(nullptr, heldMegabytes << 20, PROT_READ | PROT_WRITE,
+                                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0) == MAP_FAILED)
+            ::_exit(127);
+        ::execl(LG_GAME_EXECUTABLE, LG_GAME_EXECUTABLE, "--headless", "--minutes", "0", "--data-dir",
+                data.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::smatch peak;
+    const std::string text = ReadFile(out);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !std::regex_search(text, peak, std::regex(R"(peak memory ([0-9.]+) MB)")))
+        return -1;
+    return std::stod(peak[1]);
+}
+} // namespace
+
+// What the process held before it became the game is not the game's.
+TEST_F(HeadlessSessionTest, ThePeakMemoryIsTheGamesOwn) {
+    NewWork();
+    const double own = ReportedPeakMemory(work, 0);
+    ASSERT_GT(own, 0);
+    const auto held = static_cast<std::size_t>(2 * own) + 64;
+    const double afterHolding = ReportedPeakMemory(work, held);
+    ASSERT_GT(afterHolding, 0);
+    EXPECT_LT(afterHolding, static_cast<double>(held));
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "app/WindowedRun.h"
+#include "engine/Json.h"
 
 namespace {
 
@@ -48,6 +51,39 @@ TEST_F(WindowedGameTest, PlaysAFewSecondsTakesClicksAndShowsAFrame) {
     EXPECT_NE(report.substr(12, arrow - 12), report.substr(arrow + 4)) << report;
     // Closing the window paused the app, which writes the saved game.
     EXPECT_TRUE(std::filesystem::exists(run.dataDir / "data.json")) << run.output;
+    // The engine log is in the data folder; the console shows only its warnings and errors.
+    const std::string engineLog = apptest::ReadAll(run.dataDir / "engine.log");
+    EXPECT_NE(engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << engineLog;
+    const std::string folderLine = "\n" + run.dataDir.string() + "\n";
+    EXPECT_NE(("\n" + engineLog).find(folderLine), std::string::npos) << engineLog;
+    EXPECT_EQ(run.output.find("[SDKes]"), std::string::npos) << run.output;
+    EXPECT_EQ(("\n" + run.output).find(folderLine), std::string::npos) << run.output;
+}
+
+// A terminal closing, Ctrl-C and a shutdown all mean the player leaves: the app is
+// paused, which writes the saved game, and the window closes with its summary.
+TEST_F(WindowedGameTest, ASignalThatEndsTheRunLeavesTheAppPausedAndSaved) {
+    const struct {
+        const char* what;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = work / c.what;
+        bool levelStarted = false;
+        auto run = apptest::RunWindowed(
+            {"--fresh"}, folder, 60, [&](apptest::GameProcess& game, const std::filesystem::path& data) {
+                // The level's start is told to analytics about three game seconds in.
+                levelStarted = game.WaitFor(data / "events.jsonl", "\"progression01\":\"World\"", 60);
+                game.Signal(c.signal);
+            });
+        ASSERT_TRUE(levelStarted) << run.output;
+        EXPECT_EQ(run.exitCode, 128 + c.signal) << run.output;
+        EXPECT_NE(run.output.find("windowed session: "), std::string::npos) << run.output;
+        const auto saved = engine::Json::parse(apptest::ReadAll(run.dataDir / "data.json"), nullptr, false);
+        ASSERT_TRUE(saved.is_object()) << run.output;
+        EXPECT_GE(saved.value("timer", 0.0), 3.0) << saved.dump();
+    }
 }
 
 } // namespace

@@ -1,20 +1,11 @@
 #include "app/WindowedRun.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <thread>
 #include <unordered_map>
 
-extern char** environ;
+#include "app/GameProcess.h"
 
 namespace apptest {
 namespace {
@@ -23,11 +14,6 @@ std::uint32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes)
     for (int i = bytes - 1; i >= 0; --i)
         v = (v << 8) | b[at + static_cast<std::size_t>(i)];
     return v;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 } // namespace
 
@@ -84,20 +70,16 @@ bool HaveDisplay() {
 }
 
 WindowedRun RunWindowed(const std::vector<std::string>& options, const std::filesystem::path& workDir,
-                        double timeoutSeconds) {
+                        double timeoutSeconds,
+                        const std::function<void(GameProcess&, const std::filesystem::path&)>& meanwhile) {
     WindowedRun run;
     run.dataDir = workDir / "data";
     std::filesystem::create_directories(run.dataDir);
     const auto frame = workDir / "frame.bmp";
     const auto log = workDir / "output.txt";
 
-    std::vector<std::string> args = {LG_GAME_EXECUTABLE, "--data-dir", run.dataDir.string(), "--screenshot",
-                                     frame.string()};
+    std::vector<std::string> args = {"--data-dir", run.dataDir.string(), "--screenshot", frame.string()};
     args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
 
     // The windowing and graphics libraries keep memory to the end that the leak
     // checker cannot trace; the game's own leaks are checked in-process elsewhere.
@@ -105,29 +87,16 @@ WindowedRun RunWindowed(const std::vector<std::string>& options, const std::file
     std::string childAsan = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
     setenv("ASAN_OPTIONS", childAsan.c_str(), 1);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        run.output = "cannot start " + args[0];
+    GameProcess game(args, log, log);
+    if (!game.started()) {
+        run.output = "cannot start " LG_GAME_EXECUTABLE;
         return run;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            run.output = "timed out\n";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (meanwhile)
+        meanwhile(game, run.dataDir);
+    run.exitCode = game.Wait(timeoutSeconds);
+    if (run.exitCode == -SIGKILL)
+        run.output = "timed out\n";
     run.output += ReadAll(log);
     run.hasFrame = ReadBmp(frame, run.lastFrame);
     return run;

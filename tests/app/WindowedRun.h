@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace apptest {
+class GameProcess;
 
 // A picture read back from a BMP file, as 0xRRGGBB pixels row by row from the top.
 struct Bitmap {
@@ -21,7 +23,7 @@ bool ReadBmp(const std::filesystem::path& path, Bitmap& out);
 
 // The game run in a real window, in a fresh data folder, until it closes itself.
 struct WindowedRun {
-    int exitCode = -1;
+    int exitCode = -1;  // negative: the signal that ended it
     std::string output; // stdout and stderr together
     std::filesystem::path dataDir;
     Bitmap lastFrame;
@@ -29,9 +31,13 @@ struct WindowedRun {
 };
 
 // Runs the game executable with `--data-dir <fresh> --screenshot <file>` and the
-// extra options; gives up (and fails the run) after `timeoutSeconds`.
-WindowedRun RunWindowed(const std::vector<std::string>& options, const std::filesystem::path& workDir,
-                        double timeoutSeconds = 90);
+// extra options; gives up (and fails the run) after `timeoutSeconds`. `meanwhile`,
+// when given, is done to the running game (its data folder is the second argument)
+// before the run is waited for.
+WindowedRun
+RunWindowed(const std::vector<std::string>& options, const std::filesystem::path& workDir,
+            double timeoutSeconds = 90,
+            const std::function<void(GameProcess&, const std::filesystem::path&)>& meanwhile = nullptr);
 
 // Whether a display is there to open windows on.
 bool HaveDisplay();

@@ -16,6 +16,7 @@
 #include "app/DesktopDrawList.h"
 #include "app/DesktopPointer.h"
 #include "app/DesktopSession.h"
+#include "app/FrontEndRun.h"
 #include "app/GameStart.h"
 #include "app/MassLabelWatch.h"
 #include "app/desktop/DesktopPainter.h"
@@ -46,6 +47,8 @@ double Seconds(Clock::duration d) {
 // SDL's video and font libraries for the length of a run.
 struct SdlLibraries {
     SdlLibraries() {
+        // The game's own handlers take the signals that end a run.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError() +
                                      " (try --headless)");
@@ -101,9 +104,10 @@ void PushMouseButton(Uint32 type, Uint32 windowId, int x, int y) {
 
 class DesktopRun {
 public:
-    DesktopRun(const CommandLine& cl, SDL_Window* window, SDL_Renderer* renderer)
-        : _cl(cl), _window(window), _renderer(renderer), _engine(Config(cl)), _painter(renderer, kFontPath),
-          _session(_engine) {}
+    DesktopRun(const CommandLine& cl, const std::filesystem::path& dataFolder, SDL_Window* window,
+               SDL_Renderer* renderer)
+        : _cl(cl), _window(window), _renderer(renderer), _engine(Config(cl, dataFolder)),
+          _painter(renderer, kFontPath), _session(_engine) {}
 
     int Run() {
         FollowWindowSize();
@@ -121,7 +125,8 @@ public:
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 Handle(e);
-            if (engine::Application::quitRequested() || (_cl.seconds > 0 && elapsed >= _cl.seconds))
+            if (engine::Application::quitRequested() || LeaveSignals::Received() ||
+                (_cl.seconds > 0 && elapsed >= _cl.seconds))
                 _session.Close();
             if (!_session.running())
                 break;
@@ -161,9 +166,9 @@ public:
     }
 
 private:
-    static engine::EngineConfig Config(const CommandLine& cl) {
+    static engine::EngineConfig Config(const CommandLine& cl, const std::filesystem::path& dataFolder) {
         engine::EngineConfig config;
-        config.dataDir = cl.dataDir;
+        config.dataDir = dataFolder;
         config.simulatedClock = false;
         config.seed = cl.seed;
         return config;
@@ -279,14 +284,15 @@ private:
 
 int RunDesktop(const CommandLine& cl) {
     try {
+        FrontEndRun run(cl);
         SdlLibraries libraries;
         SDL_Window* window = OpenWindow();
         SDL_Renderer* renderer = nullptr;
         int code = 1;
         try {
             renderer = OpenRenderer(window);
-            DesktopRun run(cl, window, renderer);
-            code = run.Run();
+            DesktopRun desktop(cl, run.dataFolder(), window, renderer);
+            code = desktop.Run();
         } catch (...) {
             if (renderer)
                 SDL_DestroyRenderer(renderer);
@@ -295,7 +301,7 @@ int RunDesktop(const CommandLine& cl) {
         }
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
-        return code;
+        return code != 0 ? code : LeaveSignals::ExitStatus();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

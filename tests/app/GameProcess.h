@@ -1,0 +1,43 @@
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// The game executable started as a user starts it, watched from outside.
+class GameProcess {
+public:
+    // Starts it with `options`; its standard output and error go to the files named
+    // (one file for both is fine). An empty `out` gives it a console that has gone
+    // away: a pipe whose reading end is already closed.
+    GameProcess(const std::vector<std::string>& options, const std::filesystem::path& out,
+                const std::filesystem::path& err);
+    // A game still running is killed.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool started() const { return _pid > 0; }
+    // Waits while the game runs until `file` holds `text`; false when the game ended
+    // first or `timeoutSeconds` went by.
+    bool WaitFor(const std::filesystem::path& file, const std::string& text, double timeoutSeconds);
+    void Signal(int signal);
+    // Waits for the end, killing the game after `timeoutSeconds`: its exit status, or
+    // the signal that ended it as a negative number.
+    int Wait(double timeoutSeconds);
+
+private:
+    bool Ended();
+
+    pid_t _pid = -1;
+    int _status = 0;
+    bool _ended = false;
+};
+
+// The contents of a file; empty when there is none.
+std::string ReadAll(const std::filesystem::path& path);
+
+} // namespace apptest
