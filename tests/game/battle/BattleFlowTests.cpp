@@ -386,24 +386,12 @@ TEST_F(BattleTest, TheRouletteHighlightsShowsAndPaysTheSliceUnderItsPointer) {
     ASSERT_TRUE(game.host().StepUntil([&] { return roulette->CurrentBoost() > 0; }, 1));
 
     // The fade-in at the start end, then a whole sweep there and back, frame by frame.
-    const std::vector<int> thereAndBack = {0, 1, 2, 3, 4, 3, 2, 1, 0};
-    std::vector<int> visited;
-    for (int frame = 0; frame < 200 && visited.size() < thereAndBack.size(); ++frame) {
-        const PointerOverSlice over = SliceUnderPointer(roulette);
-        if (!over.onEdge) {
-            SCOPED_TRACE(frame);
-            ASSERT_GE(over.slice, 0);
-            const float boost = roulette->slices[static_cast<std::size_t>(over.slice)].boost;
-            EXPECT_EQ(HighlightedSlice(roulette), over.slice);
-            EXPECT_FLOAT_EQ(roulette->CurrentBoost(), boost);
-            EXPECT_EQ(manager->_label->text(), engine::Format("Collect! x{0}", boost));
-            EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * boost));
-            if (visited.empty() || visited.back() != over.slice)
-                visited.push_back(over.slice);
-        }
-        game.host().Step();
-    }
-    EXPECT_EQ(visited, thereAndBack);
+    const std::vector<int> visited = SweepThereAndBack(game.host(), roulette, [&](int slice) {
+        const float boost = roulette->slices[static_cast<std::size_t>(slice)].boost;
+        EXPECT_EQ(manager->_label->text(), engine::Format("Collect! x{0}", boost));
+        EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * boost));
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
 
     // Collected with the pointer on an x3 slice, near the x5 one: the x3 is paid.
     ASSERT_TRUE(game.host().StepUntil(

@@ -116,22 +116,7 @@ TEST_F(RouletteTest, TheArcHighlightsAndReportsTheSliceUnderItsPointerAllTheWay)
     auto* roulette = manager->roulette.get();
     manager->Activate();
     game.host().Step();
-    const std::vector<int> thereAndBack = {0, 1, 2, 3, 4, 3, 2, 1, 0};
-    std::vector<int> visited;
-    for (int frame = 0; frame < 200 && visited.size() < thereAndBack.size(); ++frame) {
-        const PointerOverSlice over = SliceUnderPointer(roulette);
-        if (!over.onEdge) {
-            SCOPED_TRACE(frame);
-            ASSERT_GE(over.slice, 0);
-            EXPECT_EQ(HighlightedSlice(roulette), over.slice);
-            EXPECT_FLOAT_EQ(roulette->CurrentBoost(),
-                            roulette->slices[static_cast<std::size_t>(over.slice)].boost);
-            if (visited.empty() || visited.back() != over.slice)
-                visited.push_back(over.slice);
-        }
-        game.host().Step();
-    }
-    EXPECT_EQ(visited, thereAndBack);
+    EXPECT_EQ(SweepThereAndBack(game.host(), roulette), (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
 }
 
 TEST(ArrowSlotEdgesTest, EachSpanBetweenEdgesIsOneStepAndTheyCoverTheSweep) {
