@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,10 @@
 #include "OstrelToolKit/Runtime/Core/Ads/AdManager.h"
 #include "OstrelToolKit/Runtime/Core/Ads/AdPlacementNameCreator.h"
 #include "OstrelToolKit/Runtime/Core/Ads/AdsLimiter.h"
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
 #include "OstrelToolKit/Runtime/Core/Analytics/GameStatistic.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigManager.h"
 #include "OstrelToolKit/SDKImplementations/Dummy/DummyAdsImplementation.h"
 #include "OstrelToolKit/SDKImplementations/Placeholders/NoInternetAds.h"
 #include "ToolkitTestSupport.h"
@@ -180,6 +184,26 @@ TEST_F(AdsTest, LevelStartFeedsTheLevelRuleAndABadPayloadThrows) {
     EventsObserver::Instance().RaiseEvent("Start", &start);
     ObservableData bad{{"level_number", std::string("4")}};
     EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &bad), std::invalid_argument);
+}
+
+TEST(AdsLevelRuleTest, TheLastStartsLevelNumberMeetsTheRemoteFirstLevel) {
+    engine::TestHost host;
+    std::ofstream(host.dataDir() / "remote_config.json") << R"({"inters_uselvls":"true","inters_level":"3"})";
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    ASSERT_TRUE(host.StepUntil(
+        [&] { return kit.remoteConfigManager()->TryGetValue<bool>("inters_uselvls", false); }, 10.0));
+    host.AdvanceWallClock(500);
+    const struct {
+        std::int32_t number, index;
+        bool passes;
+    } starts[] = {{2, 3, false}, {3, 1, true}, {1, 3, false}, {4, 4, true}};
+    for (const auto& s : starts) {
+        kit.analyticsManager()->SendLevelStart(s.number, 0, s.index, "Regular");
+        EXPECT_EQ(kit.AdsLimiter()->CanShowInter(), s.passes) << s.number;
+    }
+    // Under the level rule the play time is neither asked nor counted.
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("playedTime"));
 }
 
 TEST(AdsAutoInterstitialTest, WinAsksForTheWinScreenInterstitialWhenTheSettingsSaySo) {

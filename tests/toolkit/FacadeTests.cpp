@@ -231,6 +231,35 @@ TEST(FacadeTest, DummySourcesAndNoKeysFinishInsideInitilizeWithUpdatesBeforeInit
     EXPECT_FALSE(Has(SdkCalls(), "AppsFlyer.InitSDK"));
 }
 
+TEST(FacadeTest, AThrowingInitializedHandlerStopsTheLaterHandlersAndOfflineTheRestOfStartUp) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        engine::TestHost host;
+        if (!online)
+            engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        engine::LogCapture log;
+        auto& kit = OstrelToolKit::Instance();
+        int thrown = 0;
+        int later = 0;
+        auto first = kit.Initialized.Connect([&] {
+            ++thrown;
+            throw std::runtime_error("handler failed");
+        });
+        auto second = kit.Initialized.Connect([&] { ++later; });
+        kit.Initilize();
+        host.AdvanceSeconds(5);
+        EXPECT_EQ(thrown, 1);
+        EXPECT_EQ(later, 0);
+        EXPECT_TRUE(kit.wasInitialized());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Start-up stopped"));
+        EXPECT_FALSE(SDKSettings::IsLoaded());
+        // Offline the raise came before the first initialiser: nothing after it ran.
+        EXPECT_EQ(Has(SdkCalls(), "AppsFlyer.StartSDK"), online);
+        EXPECT_EQ(kit.adManager()->IsReady(), online);
+        EXPECT_EQ(kit.PushNotificationManager()->IsReady(), online);
+    }
+}
+
 TEST(FacadeTest, AGameKeyWithoutASecretKeyLeavesAnalyticsUnstarted) {
     AssetsCopy assets;
     engine::TestHost host(toolkit_test::HostOn(assets));
