@@ -191,6 +191,20 @@ TEST_F(AnalyticsTest, AdvertEventsBecomeVideoAdsEventsWithTheConnectionLast) {
                  std::invalid_argument);
 }
 
+TEST_F(AnalyticsTest, AWatchWithoutAResultCountsAsWatched) {
+    GoLive();
+    for (const char* hidden : {"InterstitialHidden", "RewardedHidden"}) {
+        SCOPED_TRACE(hidden);
+        tracker->sent.clear();
+        ObservableData noResult{{"ad_placement", std::string("ad_rewarded_upgrade")}};
+        EventsObserver::Instance().RaiseEvent(hidden, &noResult);
+        ASSERT_EQ(tracker->sent.size(), 1u);
+        EXPECT_EQ(tracker->sent[0].name, "video_ads_watch");
+        EXPECT_EQ(tracker->sent[0].values[2],
+                  (std::pair<std::string, std::optional<std::string>>{"result", "Watched"}));
+    }
+}
+
 TEST_F(AnalyticsTest, ATrackerErrorStopsTheListAndReachesTheCaller) {
     auto second = std::make_shared<RecordingTracker>();
     trackers->DesignEventsTrackers = {tracker, second};
