@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigValues.h"
 #include "OstrelToolKit/Runtime/Data/AnalyticsSettings.h"
 #include "OstrelToolKit/Runtime/Data/SDKSettings.h"
+#include "OstrelToolKit/SDKImplementations/DevToDev/DevToDevPushNotification.h"
 #include "OstrelToolKit/UIElements/LoadingScreen/BasicLoadingScreen.h"
 #include "ToolkitTestSupport.h"
 #include "engine/Application.h"
@@ -366,6 +368,33 @@ TEST(FacadeTest, PushManagerIsReadyOnlyAfterStartUpAndLogsPushEvents) {
     EventsObserver::Instance().RaiseEvent("PushNotificationPushOpened",
                                           ObservableData{{"message", std::string("hi")}});
     EXPECT_TRUE(log.Contains("PushNotificationManager OnPushOpened"));
+}
+
+TEST(FacadeTest, EachPushEventWritesItsOwnLogLine) {
+    engine::TestHost host;
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    ASSERT_TRUE(host.StepUntil([&] { return kit.wasInitialized(); }, 5.0));
+    DevToDevPushNotificationListener listener;
+    const struct {
+        std::function<void()> raise;
+        const char* line;
+    } cases[] = {
+        {[&] { listener.RaisePushOpened("hello"); }, "PushNotificationManager OnPushOpened"},
+        {[&] { listener.RaisePushReceived("hi"); }, "PushNotificationManager OnPushReceived"},
+        {[&] { listener.RaisePushRegistered(true, "t1"); },
+         "PushNotificationManager OnPushRegisteredSuccess"},
+        {[&] { listener.RaisePushRegistered(false, "t2"); }, "PushNotificationManager OnPushRegisteredError"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        c.raise();
+        std::vector<std::string> lines;
+        for (const auto& line : log.Lines())
+            if (line.text.rfind("PushNotificationManager", 0) == 0)
+                lines.push_back(line.text);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
 }
 
 TEST(FacadeTest, AnUncreatableDataFolderDoesNotStopStartUp) {
