@@ -178,6 +178,21 @@ TEST_F(AdsTest, SwitchesOtherThanOneTurnATypeOff) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ads_banner_enabled", 1), 0);
 }
 
+TEST_F(AdsTest, AvailabilityNeedsTheSwitchTheAdapterAndThePacing) {
+    EXPECT_FALSE(ads->IsAdAvailable(AdTypes::Rewarded, "upgrade")); // placeholders have nothing
+    GoLive();
+    EXPECT_TRUE(ads->IsAdAvailable(AdTypes::Rewarded, "upgrade"));
+    EXPECT_TRUE(ads->IsAdAvailable(AdTypes::Banner, "bottom"));
+    EXPECT_FALSE(ads->IsAdAvailable(AdTypes::Interstitial, "in_middle_game")); // no play time yet
+    Wait(200);
+    EXPECT_TRUE(ads->IsAdAvailable(AdTypes::Interstitial, "in_middle_game"));
+    for (AdTypes type : {AdTypes::Rewarded, AdTypes::Interstitial, AdTypes::Banner}) {
+        ads->ChangeAdAvailability(type, false);
+        EXPECT_FALSE(ads->IsAdAvailable(type, "any")) << static_cast<int>(type);
+    }
+    EXPECT_FALSE(ads->IsAdAvailable(static_cast<AdTypes>(7), "any"));
+}
+
 TEST_F(AdsTest, LevelStartFeedsTheLevelRuleAndABadPayloadThrows) {
     ObservableData start{
         {"level_number", 4}, {"level_cycle_number", 0}, {"level_index", 4}, {"level_type", std::string("R")}};
@@ -204,6 +219,30 @@ TEST(AdsLevelRuleTest, TheLastStartsLevelNumberMeetsTheRemoteFirstLevel) {
     }
     // Under the level rule the play time is neither asked nor counted.
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("playedTime"));
+}
+
+TEST(AdsCoolDownTest, EachKindOfAdvertRestartsItsOwnRemoteCoolDown) {
+    engine::TestHost host;
+    std::ofstream(host.dataDir() / "remote_config.json") << R"({"inters_cd":"40","inters_cd_rv":"10"})";
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    ASSERT_TRUE(host.StepUntil(
+        [&] { return kit.remoteConfigManager()->TryGetValue<int>("inters_cd", 0) == 40; }, 10.0));
+    host.AdvanceWallClock(200);
+    auto* limiter = kit.AdsLimiter();
+    ASSERT_TRUE(limiter->CanShowInter());
+    auto secondsUntilItPasses = [&] {
+        for (int second = 1; second <= 100; ++second) {
+            host.AdvanceWallClock(1);
+            if (limiter->CanShowInter())
+                return second;
+        }
+        return -1;
+    };
+    kit.adManager()->ShowRewardedAd("upgrade", nullptr, nullptr);
+    EXPECT_EQ(secondsUntilItPasses(), 11);
+    kit.adManager()->ShowInterstitialAd("in_middle_game");
+    EXPECT_EQ(secondsUntilItPasses(), 41);
 }
 
 TEST(AdsAutoInterstitialTest, WinAsksForTheWinScreenInterstitialWhenTheSettingsSaySo) {
