@@ -202,23 +202,34 @@ TEST_F(AdsTest, LevelStartFeedsTheLevelRuleAndABadPayloadThrows) {
 }
 
 TEST(AdsLevelRuleTest, TheLastStartsLevelNumberMeetsTheRemoteFirstLevel) {
-    engine::TestHost host;
-    std::ofstream(host.dataDir() / "remote_config.json") << R"({"inters_uselvls":"true","inters_level":"3"})";
-    auto& kit = OstrelToolKit::Instance();
-    kit.Initilize();
-    ASSERT_TRUE(host.StepUntil(
-        [&] { return kit.remoteConfigManager()->TryGetValue<bool>("inters_uselvls", false); }, 10.0));
-    host.AdvanceWallClock(500);
-    const struct {
+    struct Start {
         std::int32_t number, index;
         bool passes;
-    } starts[] = {{2, 3, false}, {3, 1, true}, {1, 3, false}, {4, 4, true}};
-    for (const auto& s : starts) {
-        kit.analyticsManager()->SendLevelStart(s.number, 0, s.index, "Regular");
-        EXPECT_EQ(kit.AdsLimiter()->CanShowInter(), s.passes) << s.number;
+    };
+    const struct {
+        const char* remote;
+        std::vector<Start> starts;
+    } cases[] = {
+        {R"({"inters_uselvls":"true","inters_level":"3"})",
+         {{2, 3, false}, {3, 1, true}, {1, 3, false}, {4, 4, true}}},
+        {R"({"inters_uselvls":"true"})", {{1, 2, false}, {2, 1, true}}}, // the local first level, 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remote);
+        engine::TestHost host;
+        std::ofstream(host.dataDir() / "remote_config.json") << c.remote;
+        auto& kit = OstrelToolKit::Instance();
+        kit.Initilize();
+        ASSERT_TRUE(host.StepUntil(
+            [&] { return kit.remoteConfigManager()->TryGetValue<bool>("inters_uselvls", false); }, 10.0));
+        host.AdvanceWallClock(500);
+        for (const auto& s : c.starts) {
+            kit.analyticsManager()->SendLevelStart(s.number, 0, s.index, "Regular");
+            EXPECT_EQ(kit.AdsLimiter()->CanShowInter(), s.passes) << s.number;
+        }
+        // Under the level rule the play time is neither asked nor counted.
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("playedTime"));
     }
-    // Under the level rule the play time is neither asked nor counted.
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("playedTime"));
 }
 
 TEST(AdsCoolDownTest, EachKindOfAdvertRestartsItsOwnRemoteCoolDown) {
