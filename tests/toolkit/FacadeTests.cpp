@@ -331,6 +331,20 @@ TEST(FacadeTest, LoadingScreenCyclesOnRealTimeWhileTheSdksStart) {
     EXPECT_EQ(engine::FindObjectOfType<BasicLoadingScreen>(), nullptr);
 }
 
+TEST(FacadeTest, ADisabledLoadingScreenIsNotShownThoughItsTemplateIsThere) {
+    AssetsCopy assets;
+    assets.EditSdkSettings(
+        [](engine::Json& j) { j["_loadingScreenSettings"]["_isLoadingScreenEnabled"] = false; });
+    engine::TestHost host(toolkit_test::HostOn(assets));
+    RegisterLoadingScreen(host);
+    sdk::GameAnalytics::Script().initializationDelayFrames = 30;
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    EXPECT_FALSE(kit.wasInitialized());
+    EXPECT_EQ(engine::FindObjectOfType<BasicLoadingScreen>(), nullptr);
+    ASSERT_TRUE(host.StepUntil([&] { return kit.wasInitialized(); }, 5.0));
+}
+
 TEST(FacadeTest, RemoteLevelRuleHoldsInterstitialsUntilTheLevelIsReached) {
     engine::TestHost host;
     WriteRemoteValues(host, {{"inters_uselvls", "true"}, {"inters_level", "2"}});
