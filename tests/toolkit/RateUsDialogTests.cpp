@@ -193,6 +193,19 @@ TEST_F(RateUsDialogTest, StarsFillOneAtATimeAndEmptyBackDownToAnEarlierPick) {
     EXPECT_EQ(view->CurrentStarIndex(), 1);
 }
 
+TEST_F(RateUsDialogTest, AFurtherPickGoesOnAtOnceFromTheStarsAlreadyFilled) {
+    RateUsView* view = Open();
+    Settle();
+    PressStar(view, 1);
+    Settle();
+    PressStar(view, 3);
+    host.AdvanceSeconds(0.1);
+    // The second star is passed over, not filled again: the third is already on its way.
+    EXPECT_EQ(Filled(view), (std::vector<bool>{true, true, true, false, false}));
+    Settle();
+    EXPECT_EQ(Filled(view), UpTo4);
+}
+
 TEST_F(RateUsDialogTest, ClicksDuringAChainAreIgnoredAndOkReportsWhereTheLastChainEnded) {
     RateUsView* view = OpenRecording();
     Settle();
