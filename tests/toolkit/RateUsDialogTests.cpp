@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -426,4 +427,14 @@ TEST(RateUsTriggerTest, ADisabledPromptOpensNothingAndFiveStarsAskNoReview) {
     EXPECT_TRUE(bus.raised.empty());
     EXPECT_EQ(sdk::ReviewManager::ShownCount(), 0);
     EXPECT_TRUE(manager->IsFirstLevelShowed());
+}
+
+TEST_F(RateUsDialogTest, AReviewRequestErrorLeavesOutTheLaunch) {
+    sdk::ReviewManager::Script().requestError = sdk::ReviewErrorCode::ErrorRequestingFlow;
+    kit.RateUsManager()->ProcessRateUsSubmit(5);
+    host.AdvanceSeconds(1);
+    const auto calls = toolkit_test::SdkCalls("ReviewManager");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ReviewManager.RequestReviewFlow"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "ReviewManager.LaunchReviewFlow"), calls.end());
+    EXPECT_EQ(sdk::ReviewManager::ShownCount(), 0);
 }
