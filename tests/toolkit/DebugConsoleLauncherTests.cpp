@@ -96,3 +96,16 @@ TEST(DebugConsoleLauncherTest, EachConsoleButtonRaisesItsOwnEventAndLoadLevelCar
     ASSERT_TRUE(sdk::ConsolePackage::Press("LoadLevel"));
     EXPECT_EQ(levels, (std::vector<std::string>{"", "12"})); // nothing typed at first: the empty text
 }
+
+TEST(DebugConsoleLauncherTest, ALauncherThatFindsTheSwitchOnOpensAtOnceAndWaitsForNoUpdate) {
+    engine::TestHost host;
+    std::ofstream(host.dataDir() / "remote_config.json") << R"({"IsDebug":"true"})";
+    OstrelToolKit::Instance().Initilize();
+    ASSERT_TRUE(host.StepUntil([] { return sdk::ConsolePackage::InitCount() == 2; }, 10.0));
+
+    RemoteConfigImplementation().Start(&DebugConsoleHandler::Instance());
+    EXPECT_EQ(sdk::ConsolePackage::InitCount(), 3);
+    // Only the start-up's own launcher, still waiting on updates, opens it again.
+    EventsObserver::Instance().RaiseEvent("RemoteConfigUpdated", ObservableData{});
+    EXPECT_EQ(sdk::ConsolePackage::InitCount(), 4);
+}
