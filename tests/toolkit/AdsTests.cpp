@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,15 @@ TEST_F(AdsTest, LevelStartFeedsTheLevelRuleAndABadPayloadThrows) {
     EventsObserver::Instance().RaiseEvent("Start", &start);
     ObservableData bad{{"level_number", std::string("4")}};
     EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &bad), std::invalid_argument);
+}
+
+TEST(AdsLevelRuleTest, AStartWithoutAWholeLevelNumberThrowsInsideTheLimitersHandler) {
+    engine::TestHost host;
+    AdsLimiter limiter; // alone on the bus: no statistics to throw first
+    ObservableData text{{"level_number", std::string("4")}};
+    EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &text), std::invalid_argument);
+    ObservableData none{{"level_index", 4}};
+    EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &none), std::invalid_argument);
 }
 
 TEST(AdsLevelRuleTest, TheLastStartsLevelNumberMeetsTheRemoteFirstLevel) {
