@@ -137,6 +137,20 @@ TEST_F(CanvasFixture, ASecondInitializeLeavesTheFirstCanvasUntracked) {
     host.Step();
 }
 
+TEST_F(CanvasFixture, RebindingACanvasLetsOnlyTheNewContentFadeIt) {
+    CheatMenuCanvas* canvas = Start();
+    auto next = std::make_shared<TestCheats>();
+    canvas->Initialize(next);
+    cheats->AlphaCheatButton(0.25f);
+    cheats->AlphaCheatMenu(0.25f);
+    EXPECT_FLOAT_EQ(canvas->openButtonCanvasGroup->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas->cheatPanelCanvasGroup->alpha(), 1.0f);
+    next->AlphaCheatButton(0.5f);
+    next->AlphaCheatMenu(0.75f);
+    EXPECT_FLOAT_EQ(canvas->openButtonCanvasGroup->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(canvas->cheatPanelCanvasGroup->alpha(), 0.75f);
+}
+
 TEST_F(CanvasFixture, WithoutAContentNothingIsBuilt) {
     CheatsManager::Initialize(nullptr);
     host.Step();

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "OstrelToolKit/Runtime/Core/Ads/AdManager.h"
 #include "OstrelToolKit/Runtime/Core/Ads/AdPlacementNameCreator.h"
 #include "OstrelToolKit/Runtime/Core/Ads/AdsLimiter.h"
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
 #include "OstrelToolKit/Runtime/Core/Analytics/GameStatistic.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigManager.h"
 #include "OstrelToolKit/SDKImplementations/Dummy/DummyAdsImplementation.h"
 #include "OstrelToolKit/SDKImplementations/Placeholders/NoInternetAds.h"
 #include "ToolkitTestSupport.h"
@@ -174,12 +179,91 @@ TEST_F(AdsTest, SwitchesOtherThanOneTurnATypeOff) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ads_banner_enabled", 1), 0);
 }
 
+TEST_F(AdsTest, AvailabilityNeedsTheSwitchTheAdapterAndThePacing) {
+    EXPECT_FALSE(ads->IsAdAvailable(AdTypes::Rewarded, "upgrade")); // placeholders have nothing
+    GoLive();
+    EXPECT_TRUE(ads->IsAdAvailable(AdTypes::Rewarded, "upgrade"));
+    EXPECT_TRUE(ads->IsAdAvailable(AdTypes::Banner, "bottom"));
+    EXPECT_FALSE(ads->IsAdAvailable(AdTypes::Interstitial, "in_middle_game")); // no play time yet
+    Wait(200);
+    EXPECT_TRUE(ads->IsAdAvailable(AdTypes::Interstitial, "in_middle_game"));
+    for (AdTypes type : {AdTypes::Rewarded, AdTypes::Interstitial, AdTypes::Banner}) {
+        ads->ChangeAdAvailability(type, false);
+        EXPECT_FALSE(ads->IsAdAvailable(type, "any")) << static_cast<int>(type);
+    }
+    EXPECT_FALSE(ads->IsAdAvailable(static_cast<AdTypes>(7), "any"));
+}
+
 TEST_F(AdsTest, LevelStartFeedsTheLevelRuleAndABadPayloadThrows) {
     ObservableData start{
         {"level_number", 4}, {"level_cycle_number", 0}, {"level_index", 4}, {"level_type", std::string("R")}};
     EventsObserver::Instance().RaiseEvent("Start", &start);
     ObservableData bad{{"level_number", std::string("4")}};
     EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &bad), std::invalid_argument);
+}
+
+TEST(AdsLevelRuleTest, AStartWithoutAWholeLevelNumberThrowsInsideTheLimitersHandler) {
+    engine::TestHost host;
+    AdsLimiter limiter; // alone on the bus: no statistics to throw first
+    ObservableData text{{"level_number", std::string("4")}};
+    EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &text), std::invalid_argument);
+    ObservableData none{{"level_index", 4}};
+    EXPECT_THROW(EventsObserver::Instance().RaiseEvent("Start", &none), std::invalid_argument);
+}
+
+TEST(AdsLevelRuleTest, TheLastStartsLevelNumberMeetsTheRemoteFirstLevel) {
+    struct Start {
+        std::int32_t number, index;
+        bool passes;
+    };
+    const struct {
+        const char* remote;
+        std::vector<Start> starts;
+    } cases[] = {
+        {R"({"inters_uselvls":"true","inters_level":"3"})",
+         {{2, 3, false}, {3, 1, true}, {1, 3, false}, {4, 4, true}}},
+        {R"({"inters_uselvls":"true"})", {{1, 2, false}, {2, 1, true}}}, // the local first level, 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remote);
+        engine::TestHost host;
+        std::ofstream(host.dataDir() / "remote_config.json") << c.remote;
+        auto& kit = OstrelToolKit::Instance();
+        kit.Initilize();
+        ASSERT_TRUE(host.StepUntil(
+            [&] { return kit.remoteConfigManager()->TryGetValue<bool>("inters_uselvls", false); }, 10.0));
+        host.AdvanceWallClock(500);
+        for (const auto& s : c.starts) {
+            kit.analyticsManager()->SendLevelStart(s.number, 0, s.index, "Regular");
+            EXPECT_EQ(kit.AdsLimiter()->CanShowInter(), s.passes) << s.number;
+        }
+        // Under the level rule the play time is neither asked nor counted.
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("playedTime"));
+    }
+}
+
+TEST(AdsCoolDownTest, EachKindOfAdvertRestartsItsOwnRemoteCoolDown) {
+    engine::TestHost host;
+    std::ofstream(host.dataDir() / "remote_config.json") << R"({"inters_cd":"40","inters_cd_rv":"10"})";
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    ASSERT_TRUE(host.StepUntil(
+        [&] { return kit.remoteConfigManager()->TryGetValue<int>("inters_cd", 0) == 40; }, 10.0));
+    host.AdvanceWallClock(200);
+    auto* limiter = kit.AdsLimiter();
+    ASSERT_TRUE(limiter->CanShowInter());
+    auto secondsUntilItPasses = [&] {
+        for (int second = 1; second <= 100; ++second) {
+            host.AdvanceWallClock(1);
+            if (limiter->CanShowInter())
+                return second;
+        }
+        return -1;
+    };
+    kit.adManager()->ShowRewardedAd("upgrade", nullptr, nullptr);
+    EXPECT_EQ(secondsUntilItPasses(), 11);
+    kit.adManager()->ShowInterstitialAd("in_middle_game");
+    EXPECT_EQ(secondsUntilItPasses(), 41);
 }
 
 TEST(AdsAutoInterstitialTest, WinAsksForTheWinScreenInterstitialWhenTheSettingsSaySo) {

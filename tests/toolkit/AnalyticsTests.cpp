@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsManager.h"
+#include "OstrelToolKit/Runtime/Core/Analytics/BalanceEvents.h"
 #include "OstrelToolKit/Runtime/Core/Analytics/DesignEventBasic.h"
 #include "OstrelToolKit/Runtime/Core/Analytics/GameStatistic.h"
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
@@ -28,10 +31,18 @@ public:
     struct Sent {
         std::string name;
         Params values;
+        std::map<std::string, std::string> balance; // of the balance and level-up events
+        std::int32_t level = 0;
     };
     void TrackEvent(const DesignEvent& designEvent) override {
         Params values(designEvent.Values().begin(), designEvent.Values().end());
         sent.push_back({designEvent.EventName, values});
+        if (const auto* current = dynamic_cast<const CurrentBalanceEvent*>(&designEvent))
+            sent.back().balance = current->ValuesOfCurrency;
+        if (const auto* up = dynamic_cast<const LevelUpEvent*>(&designEvent)) {
+            sent.back().balance = up->Balance;
+            sent.back().level = up->Level;
+        }
         if (failOn == designEvent.EventName)
             throw std::runtime_error("tracker failed");
     }
@@ -189,6 +200,114 @@ TEST_F(AnalyticsTest, AdvertEventsBecomeVideoAdsEventsWithTheConnectionLast) {
     ObservableData noPlacement{{"ad_watch_result", AdActionsEnum::Watched}};
     EXPECT_THROW(EventsObserver::Instance().RaiseEvent("InterstitialHidden", &noPlacement),
                  std::invalid_argument);
+}
+
+TEST_F(AnalyticsTest, AWatchWithoutAResultCountsAsWatched) {
+    GoLive();
+    for (const char* hidden : {"InterstitialHidden", "RewardedHidden"}) {
+        SCOPED_TRACE(hidden);
+        tracker->sent.clear();
+        ObservableData noResult{{"ad_placement", std::string("ad_rewarded_upgrade")}};
+        EventsObserver::Instance().RaiseEvent(hidden, &noResult);
+        ASSERT_EQ(tracker->sent.size(), 1u);
+        EXPECT_EQ(tracker->sent[0].name, "video_ads_watch");
+        EXPECT_EQ(tracker->sent[0].values[2],
+                  (std::pair<std::string, std::optional<std::string>>{"result", "Watched"}));
+    }
+}
+
+TEST(AnalyticsSendersTest, EachSenderNamesItsEventAndReachesOnlyItsOwnList) {
+    engine::TestHost host;
+    using Lists = TrackersList AnalyticsTrackersHolder::*;
+    const std::pair<const char*, Lists> kinds[] = {
+        {"LevelStart", &AnalyticsTrackersHolder::LevelStartTrackers},
+        {"LevelComplete", &AnalyticsTrackersHolder::LevelCompleteTrackers},
+        {"LevelFail", &AnalyticsTrackersHolder::LevelFailTrackers},
+        {"DesignEvents", &AnalyticsTrackersHolder::DesignEventsTrackers},
+        {"HardCurrency", &AnalyticsTrackersHolder::HardCurrencyTrackers},
+        {"SoftCurrency", &AnalyticsTrackersHolder::SoftCurrencyTrackers},
+        {"CurrentBalance", &AnalyticsTrackersHolder::CurrentBalanceTrackers},
+        {"RewardButtonAppear", &AnalyticsTrackersHolder::RewardButtonAppearTrackers},
+        {"TutorialStep", &AnalyticsTrackersHolder::TutorialStepTrackers},
+        {"TutorialComplete", &AnalyticsTrackersHolder::TutorialCompleteTrackers},
+        {"StageComplete", &AnalyticsTrackersHolder::StageCompleteTrackers},
+        {"StageFail", &AnalyticsTrackersHolder::StageFailTrackers},
+        {"StageStart", &AnalyticsTrackersHolder::StageStartTrackers},
+        {"ExtraLevelComplete", &AnalyticsTrackersHolder::ExtraLevelCompleteTrackers},
+        {"ExtraLevelFail", &AnalyticsTrackersHolder::ExtraLevelFailTrackers},
+        {"ExtraLevelStart", &AnalyticsTrackersHolder::ExtraLevelStartTrackers},
+        {"LevelUp", &AnalyticsTrackersHolder::LevelUpTrackers},
+    };
+    auto holder = std::make_shared<AnalyticsTrackersHolder>();
+    std::map<std::string, std::shared_ptr<RecordingTracker>> byKind;
+    for (const auto& [kind, list] : kinds)
+        ((*holder).*list).push_back(byKind[kind] = std::make_shared<RecordingTracker>());
+    AnalyticsManager manager(std::make_shared<GameStatistic>(), holder);
+    manager.SetTrackers(holder);
+
+    const std::map<std::string, std::string> balance{{"coins", "5"}};
+    const struct {
+        const char* kind;
+        std::function<void()> send;
+        const char* event;
+        Params values;
+    } cases[] = {
+        {"TutorialStep",
+         [&] { manager.SendTutorialStep(std::string("intro"), std::string("2")); },
+         "tutorial",
+         {{"tutorial_name", "intro"}, {"tutorial_step", "2"}}},
+        {"TutorialComplete", [&] { manager.SendTutorialCompleted(); }, "tutorial_complete", {}},
+        {"StageStart",
+         [&] { manager.SendStageStart(std::string("boss"), 3); },
+         "stage_start",
+         {{"stage_name", "boss"}, {"stage_number", "3"}}},
+        {"StageComplete",
+         [&] { manager.SendStageComplete(std::string("boss"), 4); },
+         "stage_complete",
+         {{"stage_name", "boss"}, {"stage_number", "4"}}},
+        {"StageFail",
+         [&] { manager.SendStageFail(std::string("boss"), 5); },
+         "stage_fail",
+         {{"stage_name", "boss"}, {"stage_number", "5"}}},
+        {"ExtraLevelStart",
+         [&] { manager.SendExtraLevelStart(std::string("bonus"), 6); },
+         "extra_level_start",
+         {{"extra_level_name", "bonus"}, {"extra_level_number", "6"}}},
+        {"ExtraLevelComplete",
+         [&] { manager.SendExtraLevelComplete(std::string("bonus"), 7); },
+         "extra_level_complete",
+         {{"extra_level_name", "bonus"}, {"extra_level_number", "7"}}},
+        {"ExtraLevelFail",
+         [&] { manager.SendExtraLevelFailed(std::string("bonus"), 8); },
+         "extra_level_failed",
+         {{"extra_level_name", "bonus"}, {"extra_level_number", "8"}}},
+        {"RewardButtonAppear",
+         [&] { manager.SendRewardButtonAppear(std::string("upgrade")); },
+         "reward_button_appear",
+         {{"ad_placement", "upgrade"}}},
+        {"CurrentBalance", [&] { manager.SendCurrentBalance(balance); }, "CurrentBalance", {}},
+        {"LevelUp", [&] { manager.SendLevelUp(9, balance); }, "LevelUp", {}},
+        {"DesignEvents", [&] { manager.SendDesignEvent("boss_seen", nullptr); }, "boss_seen", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (auto& [kind, tracker] : byKind)
+            tracker->sent.clear();
+        c.send();
+        for (const auto& [kind, tracker] : byKind) {
+            if (kind != c.kind) {
+                EXPECT_TRUE(tracker->sent.empty()) << kind;
+                continue;
+            }
+            ASSERT_EQ(tracker->sent.size(), 1u);
+            EXPECT_EQ(tracker->sent[0].name, c.event);
+            EXPECT_EQ(tracker->sent[0].values, c.values);
+            const bool balanceEvent = kind == "CurrentBalance" || kind == "LevelUp";
+            const std::map<std::string, std::string> none;
+            EXPECT_EQ(tracker->sent[0].balance, balanceEvent ? balance : none);
+            EXPECT_EQ(tracker->sent[0].level, kind == "LevelUp" ? 9 : 0);
+        }
+    }
 }
 
 TEST_F(AnalyticsTest, ATrackerErrorStopsTheListAndReachesTheCaller) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "OstrelToolKit/Runtime/Core/RemoteConfigs/RemoteConfigValues.h"
 #include "OstrelToolKit/Runtime/Data/AnalyticsSettings.h"
 #include "OstrelToolKit/Runtime/Data/SDKSettings.h"
+#include "OstrelToolKit/SDKImplementations/DevToDev/DevToDevPushNotification.h"
 #include "OstrelToolKit/UIElements/LoadingScreen/BasicLoadingScreen.h"
 #include "ToolkitTestSupport.h"
 #include "engine/Application.h"
@@ -231,6 +233,35 @@ TEST(FacadeTest, DummySourcesAndNoKeysFinishInsideInitilizeWithUpdatesBeforeInit
     EXPECT_FALSE(Has(SdkCalls(), "AppsFlyer.InitSDK"));
 }
 
+TEST(FacadeTest, AThrowingInitializedHandlerStopsTheLaterHandlersAndOfflineTheRestOfStartUp) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        engine::TestHost host;
+        if (!online)
+            engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        engine::LogCapture log;
+        auto& kit = OstrelToolKit::Instance();
+        int thrown = 0;
+        int later = 0;
+        auto first = kit.Initialized.Connect([&] {
+            ++thrown;
+            throw std::runtime_error("handler failed");
+        });
+        auto second = kit.Initialized.Connect([&] { ++later; });
+        kit.Initilize();
+        host.AdvanceSeconds(5);
+        EXPECT_EQ(thrown, 1);
+        EXPECT_EQ(later, 0);
+        EXPECT_TRUE(kit.wasInitialized());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Start-up stopped"));
+        EXPECT_FALSE(SDKSettings::IsLoaded());
+        // Offline the raise came before the first initialiser: nothing after it ran.
+        EXPECT_EQ(Has(SdkCalls(), "AppsFlyer.StartSDK"), online);
+        EXPECT_EQ(kit.adManager()->IsReady(), online);
+        EXPECT_EQ(kit.PushNotificationManager()->IsReady(), online);
+    }
+}
+
 TEST(FacadeTest, AGameKeyWithoutASecretKeyLeavesAnalyticsUnstarted) {
     AssetsCopy assets;
     engine::TestHost host(toolkit_test::HostOn(assets));
@@ -300,6 +331,20 @@ TEST(FacadeTest, LoadingScreenCyclesOnRealTimeWhileTheSdksStart) {
     EXPECT_EQ(engine::FindObjectOfType<BasicLoadingScreen>(), nullptr);
 }
 
+TEST(FacadeTest, ADisabledLoadingScreenIsNotShownThoughItsTemplateIsThere) {
+    AssetsCopy assets;
+    assets.EditSdkSettings(
+        [](engine::Json& j) { j["_loadingScreenSettings"]["_isLoadingScreenEnabled"] = false; });
+    engine::TestHost host(toolkit_test::HostOn(assets));
+    RegisterLoadingScreen(host);
+    sdk::GameAnalytics::Script().initializationDelayFrames = 30;
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    EXPECT_FALSE(kit.wasInitialized());
+    EXPECT_EQ(engine::FindObjectOfType<BasicLoadingScreen>(), nullptr);
+    ASSERT_TRUE(host.StepUntil([&] { return kit.wasInitialized(); }, 5.0));
+}
+
 TEST(FacadeTest, RemoteLevelRuleHoldsInterstitialsUntilTheLevelIsReached) {
     engine::TestHost host;
     WriteRemoteValues(host, {{"inters_uselvls", "true"}, {"inters_level", "2"}});
@@ -337,6 +382,33 @@ TEST(FacadeTest, PushManagerIsReadyOnlyAfterStartUpAndLogsPushEvents) {
     EventsObserver::Instance().RaiseEvent("PushNotificationPushOpened",
                                           ObservableData{{"message", std::string("hi")}});
     EXPECT_TRUE(log.Contains("PushNotificationManager OnPushOpened"));
+}
+
+TEST(FacadeTest, EachPushEventWritesItsOwnLogLine) {
+    engine::TestHost host;
+    auto& kit = OstrelToolKit::Instance();
+    kit.Initilize();
+    ASSERT_TRUE(host.StepUntil([&] { return kit.wasInitialized(); }, 5.0));
+    DevToDevPushNotificationListener listener;
+    const struct {
+        std::function<void()> raise;
+        const char* line;
+    } cases[] = {
+        {[&] { listener.RaisePushOpened("hello"); }, "PushNotificationManager OnPushOpened"},
+        {[&] { listener.RaisePushReceived("hi"); }, "PushNotificationManager OnPushReceived"},
+        {[&] { listener.RaisePushRegistered(true, "t1"); },
+         "PushNotificationManager OnPushRegisteredSuccess"},
+        {[&] { listener.RaisePushRegistered(false, "t2"); }, "PushNotificationManager OnPushRegisteredError"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        c.raise();
+        std::vector<std::string> lines;
+        for (const auto& line : log.Lines())
+            if (line.text.rfind("PushNotificationManager", 0) == 0)
+                lines.push_back(line.text);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
 }
 
 TEST(FacadeTest, AnUncreatableDataFolderDoesNotStopStartUp) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 
 #include "OstrelToolKit/Runtime/Core/Analytics/GameStatistic.h"
@@ -77,6 +78,43 @@ TEST_F(GameStatisticTest, TimeOnLevelIsWholeSecondsFromStartToEnd) {
     host.AdvanceWallClock(6.6);
     Raise("Win");
     EXPECT_EQ(stats.TimeSpendOnLevel(), 12);
+}
+
+TEST_F(GameStatisticTest, ALaterStartReadsNoTimeUntilItsOwnEnd) {
+    GameStatistic stats;
+    RaiseStart(1);
+    host.AdvanceWallClock(5.0);
+    Raise("Win");
+    host.AdvanceWallClock(3.0);
+    RaiseStart(2);
+    host.AdvanceWallClock(4.0);
+    EXPECT_EQ(stats.TimeSpendOnLevel(), 0); // not the last level's end against this start
+}
+
+TEST_F(GameStatisticTest, EveryLevelEventAndAppNoticeAddsThePlayTimeDue) {
+    GameStatistic stats;
+    const struct {
+        const char* what;
+        std::function<void()> notice;
+    } cases[] = {
+        {"Start", [&] { RaiseStart(1); }},
+        {"Win", [&] { Raise("Win"); }},
+        {"Fail", [&] { Raise("Fail"); }},
+        {"Leaved", [&] { Raise("Leaved"); }},
+        {"focus lost", [&] { host.engine().SendFocus(false); }},
+        {"focus regained", [&] { host.engine().SendFocus(true); }},
+        {"quitting", [&] { host.engine().SendQuit(); }},
+        {"low memory", [&] { host.engine().SendLowMemory(); }},
+        {"reading the total", [&] { stats.TotalPlayTimeSeconds(); }},
+    };
+    int total = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.AdvanceWallClock(5.0);
+        c.notice();
+        total += 5;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("TotalPlayTimeSeconds"), total);
+    }
 }
 
 TEST_F(GameStatisticTest, PlayTimeAddsWholeSecondsAndDropsTheRest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "ToolkitTestSupport.h"
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/TestHost.h"
@@ -191,6 +194,19 @@ TEST_F(RateUsDialogTest, StarsFillOneAtATimeAndEmptyBackDownToAnEarlierPick) {
     EXPECT_EQ(view->CurrentStarIndex(), 1);
 }
 
+TEST_F(RateUsDialogTest, AFurtherPickGoesOnAtOnceFromTheStarsAlreadyFilled) {
+    RateUsView* view = Open();
+    Settle();
+    PressStar(view, 1);
+    Settle();
+    PressStar(view, 3);
+    host.AdvanceSeconds(0.1);
+    // The second star is passed over, not filled again: the third is already on its way.
+    EXPECT_EQ(Filled(view), (std::vector<bool>{true, true, true, false, false}));
+    Settle();
+    EXPECT_EQ(Filled(view), UpTo4);
+}
+
 TEST_F(RateUsDialogTest, ClicksDuringAChainAreIgnoredAndOkReportsWhereTheLastChainEnded) {
     RateUsView* view = OpenRecording();
     Settle();
@@ -282,4 +298,143 @@ TEST_F(RateUsDialogTest, TheFirstFinishedLevelOfARunOpensTheDialog) {
     Settle();
     EXPECT_EQ(sdk::ReviewManager::ShownCount(), 1);
     EXPECT_EQ(engine::FindObjectOfType<RateUsView>(), nullptr);
+}
+
+namespace {
+// The toolkit started on a private copy of its assets whose rate-us section
+// the case edits; every launch is a new engine run on the same data.
+class RateUsTriggers {
+public:
+    explicit RateUsTriggers(const std::function<void(engine::Json&)>& editRateUs)
+        : host(Edited(assets, editRateUs)) {
+        Start();
+    }
+    void Relaunch() {
+        host.Restart();
+        Start();
+    }
+    static std::size_t Dialogs() { return engine::FindObjectsOfType<RateUsView>().size(); }
+
+    toolkit_test::AssetsCopy assets;
+    engine::TestHost host;
+
+private:
+    static engine::TestHost::Options Edited(const toolkit_test::AssetsCopy& assets,
+                                            const std::function<void(engine::Json&)>& editRateUs) {
+        assets.EditSdkSettings([&](engine::Json& j) { editRateUs(j["_rateUsSettings"]); });
+        return toolkit_test::HostOn(assets);
+    }
+    void Start() {
+        host.engine().RegisterTemplate(
+            engine::Template::WithRoot<engine::RectTransform>("RateUsView", BuildDialog));
+        OstrelToolKit::Instance().Initilize();
+        ASSERT_TRUE(host.StepUntil([] { return OstrelToolKit::Instance().wasInitialized(); }, 5.0));
+    }
+};
+} // namespace
+
+TEST(RateUsTriggerTest, LaunchesPromptOnEveryNthOnlyAsTheSettingsSay) {
+    const struct {
+        const char* what;
+        std::function<void(engine::Json&)> edit;
+        std::vector<int> prompted;
+    } cases[] = {
+        {"defaults", [](engine::Json&) {}, {3, 6, 9}},
+        {"every 4th", [](engine::Json& s) { s["NLaunchesToShow"] = 4; }, {4, 8}},
+        {"count 0", [](engine::Json& s) { s["NLaunchesToShow"] = 0; }, {}},
+        {"disabled", [](engine::Json& s) { s["IsEnabled"] = false; }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RateUsTriggers run(c.edit);
+        std::vector<int> prompted;
+        for (int launch = 1; launch <= 9; ++launch) {
+            if (launch > 1)
+                run.Relaunch();
+            if (RateUsTriggers::Dialogs() > 0)
+                prompted.push_back(launch);
+        }
+        EXPECT_EQ(prompted, c.prompted);
+    }
+}
+
+TEST(RateUsTriggerTest, FinishedLevelsOfARunPromptAsTheSettingsSay) {
+    const struct {
+        const char* what;
+        std::function<void(engine::Json&)> edit;
+        std::vector<int> prompted;
+        bool firstLevelStored;
+    } cases[] = {
+        {"defaults", [](engine::Json&) {}, {1, 7, 14}, true},
+        {"no first-level prompt", [](engine::Json& s) { s["FirstLevelAutoShow"] = false; }, {7, 14}, false},
+        {"no n-th level prompt", [](engine::Json& s) { s["AutoShow"] = false; }, {1}, true},
+        {"n-th level count 0", [](engine::Json& s) { s["NLevelToShow"] = 0; }, {1}, true},
+        {"every level from the second",
+         [](engine::Json& s) {
+             s["FirstLevelAutoShow"] = false;
+             s["NLevelToShow"] = 1;
+         },
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         false},
+        {"disabled", [](engine::Json& s) { s["IsEnabled"] = false; }, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RateUsTriggers run(c.edit);
+        auto* analytics = OstrelToolKit::Instance().analyticsManager();
+        std::vector<int> prompted;
+        for (int level = 1; level <= 15; ++level) {
+            const std::size_t before = RateUsTriggers::Dialogs();
+            analytics->SendLevelStart(level, 0, level, "Regular");
+            if (level % 2 == 1) // a failed level counts as finished too
+                analytics->SendLevelCompleted();
+            else
+                analytics->SendLevelFailed();
+            if (RateUsTriggers::Dialogs() > before)
+                prompted.push_back(level);
+        }
+        EXPECT_EQ(prompted, c.prompted);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(RateUsManager::RateUsFirstLevelShowed, 0),
+                  c.firstLevelStored ? 1 : 0);
+    }
+}
+
+TEST(RateUsTriggerTest, TheStoredFirstLevelMarkDoesNotHoldBackTheNextRunsPrompt) {
+    RateUsTriggers run([](engine::Json&) {});
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(launch);
+        if (launch > 1)
+            run.Relaunch();
+        auto* analytics = OstrelToolKit::Instance().analyticsManager();
+        analytics->SendLevelStart(launch, 0, launch, "Regular");
+        analytics->SendLevelCompleted();
+        EXPECT_EQ(RateUsTriggers::Dialogs(), 1u);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(RateUsManager::RateUsFirstLevelShowed, 0), 1);
+        analytics->SendLevelStart(launch + 1, 0, launch + 1, "Regular");
+        analytics->SendLevelCompleted();
+        EXPECT_EQ(RateUsTriggers::Dialogs(), 1u); // the second finished level of a run asks nothing
+    }
+}
+
+TEST(RateUsTriggerTest, ADisabledPromptOpensNothingAndFiveStarsAskNoReview) {
+    RateUsTriggers run([](engine::Json& s) { s["IsEnabled"] = false; });
+    BusRecorder bus({"RequestNativeShow"});
+    auto* manager = OstrelToolKit::Instance().RateUsManager();
+    manager->ShowRateUs(nullptr);
+    EXPECT_EQ(RateUsTriggers::Dialogs(), 0u);
+    manager->ProcessRateUsSubmit(5);
+    run.host.AdvanceSeconds(1);
+    EXPECT_TRUE(bus.raised.empty());
+    EXPECT_EQ(sdk::ReviewManager::ShownCount(), 0);
+    EXPECT_TRUE(manager->IsFirstLevelShowed());
+}
+
+TEST_F(RateUsDialogTest, AReviewRequestErrorLeavesOutTheLaunch) {
+    sdk::ReviewManager::Script().requestError = sdk::ReviewErrorCode::ErrorRequestingFlow;
+    kit.RateUsManager()->ProcessRateUsSubmit(5);
+    host.AdvanceSeconds(1);
+    const auto calls = toolkit_test::SdkCalls("ReviewManager");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ReviewManager.RequestReviewFlow"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "ReviewManager.LaunchReviewFlow"), calls.end());
+    EXPECT_EQ(sdk::ReviewManager::ShownCount(), 0);
 }

@@ -279,3 +279,12 @@ TEST_F(RemoteConfigTest, HandlerErrorInsideTheStartIsLoggedAndEndsIt) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "booster service broke"));
     EXPECT_TRUE(bus.raised.empty());
 }
+
+TEST_F(RemoteConfigTest, AnABSourceThatNeverStartsLeavesEveryKeyOnTheMainSource) {
+    Build(true, false, {{"inters_cd", "45"}, {"inters_cd_IsAB", "true"}});
+    auto task =
+        manager->SetImplementationAndInitAsync(Source(true), std::make_shared<NoInternetRemoteConfig>());
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_TRUE(manager->IsRemoteInitialized()); // the main source alone decides
+    EXPECT_EQ(manager->TryGetValue<std::int32_t>("inters_cd", 30), 45);
+}

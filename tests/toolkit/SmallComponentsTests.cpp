@@ -302,6 +302,24 @@ TEST(ExampleScriptsTest, EachReleaseStartsOrCompletesTheNextLevel) {
     w.Disconnect();
 }
 
+TEST(ExampleScriptsTest, TheFirstSceneIsLoadedOncePerRunWhateverTheBenchesStarted) {
+    engine::TestHost host;
+    int loads = 0;
+    engine::SceneManager::RegisterScene("First", [&](engine::Scene&) { ++loads; });
+    auto bench = [&] {
+        auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Bench");
+        engine::Object::DontDestroyOnLoad(go);
+        go->AddComponent<ExampleObserverTest>()->_firstSceneName = "First";
+        host.AdvanceSeconds(0.5);
+    };
+    bench();
+    ASSERT_TRUE(ExampleObserverTest::Loaded());
+    const int afterFirst = loads; // none when an earlier bench of this run loaded it already
+    EXPECT_LE(afterFirst, 1);
+    bench();
+    EXPECT_EQ(loads, afterFirst);
+}
+
 TEST(ExampleScriptsTest, TheRewardedButtonLocksOnCompletionAndTurnsCyanOnClosing) {
     engine::TestHost host;
     auto& kit = OstrelToolKit::Instance();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsImplementationFactory.h"
@@ -11,6 +14,7 @@
 #include "OstrelToolKit/Runtime/Core/Utils/OstrelGamesLoger.h"
 #include "OstrelToolKit/Runtime/Data/AnalyticsSettings.h"
 #include "OstrelToolKit/SDKImplementations/GameAnalytics/GATrackers.h"
+#include "ToolkitTestSupport.h"
 #include "engine/TestHost.h"
 #include "sdk/Common/SdkEventLog.h"
 
@@ -82,6 +86,48 @@ TEST(TrackerRoutingTest, OnlyTheGooglePlayEntryIsReadAndItsAbsenceIsAnError) {
     manager.SetTrackers(holder);
     manager.SendDesignEvent("boss_seen", nullptr);
     EXPECT_EQ(sdk::SdkEventLog::ReadAll("GameAnalytics", "NewDesignEvent").size(), 2u);
+}
+
+TEST(TrackerRoutingTest, EveryKindOfEventGetsTheTrackersOfItsOwnSettingsList) {
+    using Lists = TrackersList AnalyticsTrackersHolder::*;
+    const std::pair<const char*, Lists> kinds[] = {
+        {"LevelStartTrackers", &AnalyticsTrackersHolder::LevelStartTrackers},
+        {"LevelCompleteTrackers", &AnalyticsTrackersHolder::LevelCompleteTrackers},
+        {"LevelFailTrackers", &AnalyticsTrackersHolder::LevelFailTrackers},
+        {"DesignEventsTrackers", &AnalyticsTrackersHolder::DesignEventsTrackers},
+        {"HardCurrencyTrackers", &AnalyticsTrackersHolder::HardCurrencyTrackers},
+        {"SoftCurrencyTrackers", &AnalyticsTrackersHolder::SoftCurrencyTrackers},
+        {"CurrentBalanceTrackers", &AnalyticsTrackersHolder::CurrentBalanceTrackers},
+        {"RewardButtonAppearTrackers", &AnalyticsTrackersHolder::RewardButtonAppearTrackers},
+        {"TutorialStepTrackers", &AnalyticsTrackersHolder::TutorialStepTrackers},
+        {"TutorialCompleteTrackers", &AnalyticsTrackersHolder::TutorialCompleteTrackers},
+        {"StageCompleteTrackers", &AnalyticsTrackersHolder::StageCompleteTrackers},
+        {"StageFailTrackers", &AnalyticsTrackersHolder::StageFailTrackers},
+        {"StageStartTrackers", &AnalyticsTrackersHolder::StageStartTrackers},
+        {"ExtraLevelCompleteTrackers", &AnalyticsTrackersHolder::ExtraLevelCompleteTrackers},
+        {"ExtraLevelFailTrackers", &AnalyticsTrackersHolder::ExtraLevelFailTrackers},
+        {"ExtraLevelStartTrackers", &AnalyticsTrackersHolder::ExtraLevelStartTrackers},
+        {"LevelUpTrackers", &AnalyticsTrackersHolder::LevelUpTrackers},
+    };
+    // A different list of names for every kind: the digits of its number, one tracker per digit.
+    const std::vector<std::string> registered = {"GADesignEventTracker", "GALevelFailTracker",
+                                                 "GALevelFinishTracker", "GALevelStartTracker",
+                                                 "AppsFlyerDesignEventsTracker"};
+    std::map<std::string, std::vector<std::string>> expected;
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
+        for (std::size_t n = kind + 1; n > 0; n /= registered.size())
+            expected[kinds[kind].first].insert(expected[kinds[kind].first].begin(),
+                                               registered[n % registered.size()]);
+    toolkit_test::AssetsCopy assets;
+    assets.EditAnalyticsSettings([&](engine::Json& j) {
+        auto& lists = j["_platformsData"]["Datas"][0]["trackersEnumHolder"];
+        for (const auto& [kind, names] : expected)
+            lists[kind] = names;
+    });
+    engine::TestHost host(toolkit_test::HostOn(assets));
+    auto holder = AnalyticsImplementationFactory::CreateTrackersList(*AnalyticsSettings::Instance());
+    for (const auto& [kind, list] : kinds)
+        EXPECT_EQ(ClassNames((*holder).*list), expected[kind]) << kind;
 }
 
 TEST(TrackerRoutingTest, GameAnalyticsLevelTrackersSendProgressionFromTheValues) {

@@ -56,6 +56,19 @@ TEST(ToolkitTemplatesTest, TheFirstBoughtLevelOpensTheStarDialogAndFiveStarsReac
     EXPECT_EQ(engine::FindObjectOfType<Ostrel::RateUsView>(), nullptr);
 }
 
+TEST(ToolkitTemplatesTest, TheStarDialogGreetsTheThirdSixthAndNinthLaunchOnly) {
+    GameHost game;
+    std::vector<int> greeted;
+    for (int launch = 1; launch <= 10; ++launch) {
+        if (launch > 1)
+            game.Restart();
+        ASSERT_TRUE(game.StepUntilState<LevelState>(30)) << launch;
+        if (engine::FindObjectOfType<Ostrel::RateUsView>())
+            greeted.push_back(launch);
+    }
+    EXPECT_EQ(greeted, (std::vector<int>{3, 6, 9}));
+}
+
 TEST(ToolkitTemplatesTest, TheDialogsCloseButtonDismissesItWithoutAReview) {
     GameHost game;
     ASSERT_TRUE(game.StepUntilState<LevelState>(30));
