@@ -35,6 +35,7 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return _fd; }
+    void Release() { _fd = -1; }
     int Close() {
         int fd = _fd;
         _fd = -1;
@@ -138,6 +139,34 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks) {
     result.text.resize(have);
     result.outcome = FileRead::Outcome::Read;
     return result;
+}
+
+int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
+    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (append)
+        flags |= O_APPEND;
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ELOOP)
+            throw std::runtime_error("cannot write " + path.string() + ": a symbolic link, not a file");
+        if (err == EISDIR)
+            throw std::runtime_error("cannot write " + path.string() + ": a folder, not a file");
+        if (err == ENXIO)
+            throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
+        throw std::runtime_error("cannot write " + path.string() + ": " + Errno(err));
+    }
+    FileDescriptor file(fd);
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0)
+        throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
+    if (!S_ISREG(st.st_mode))
+        throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
+    if (!append && ::ftruncate(file.get(), 0) != 0)
+        throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
+    const int opened = file.get();
+    file.Release();
+    return opened;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks) {

@@ -30,6 +30,13 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks = t
 // The text of a readable regular file, or nothing (missing or refused alike).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks = true);
 
+// Opens a regular file to write, made when missing, as every data-folder file is
+// opened: a link in its place is refused, not followed, and a FIFO, device or folder
+// is refused without blocking. With `append` writes go to its end; else it is emptied
+// (only once it is known to be a regular file). Gives the descriptor; throws
+// std::runtime_error saying why it cannot.
+int OpenRegularFileToWrite(const std::filesystem::path& path, bool append);
+
 // Whole-file text I/O. A write goes to a temporary file beside the target, made
 // new for this write, flushed to disk and renamed over the target; the folder is
 // flushed after the rename. A crash leaves the old file or the new one, never half

@@ -72,24 +72,22 @@ void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
 
 std::uintmax_t DataFiles::AppendLine(const std::string& name, const std::string& line) {
     const auto path = FullPath(name);
-    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, 0644);
-    // The folder is made only when missing: a line is appended for every service call.
-    if (fd < 0 && errno == ENOENT && path.has_parent_path()) {
+    int fd;
+    try {
+        fd = OpenRegularFileToWrite(path, true);
+    } catch (const std::runtime_error&) {
+        // The folder is made only when missing: a line is appended for every service call.
+        std::error_code ec;
+        if (!path.has_parent_path() || std::filesystem::exists(path.parent_path(), ec))
+            throw;
         std::filesystem::create_directories(path.parent_path());
-        fd = ::open(path.c_str(), flags, 0644);
+        fd = OpenRegularFileToWrite(path, true);
     }
-    if (fd < 0)
-        throw std::runtime_error("cannot append to " + path.string() + ": " + std::strerror(errno));
     struct stat st {};
     auto fail = [&](const std::string& why) {
         ::close(fd);
         throw std::runtime_error("cannot append to " + path.string() + ": " + why);
     };
-    if (::fstat(fd, &st) != 0)
-        fail(std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        fail("not a regular file");
     // One call with the line and its end, so the line lands whole without a copy.
     char newline = '\n';
     iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
