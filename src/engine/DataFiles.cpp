@@ -62,6 +62,11 @@ std::optional<std::string> DataFiles::ReadAllText(const std::string& name) {
 
 void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
     try {
+        // A file the next start would refuse to read is no save at all: the old one stays.
+        if (text.size() > MaxReadBytes)
+            throw std::runtime_error("cannot write " + name + ": " + std::to_string(text.size()) +
+                                     " bytes, more than the " + std::to_string(MaxReadBytes) +
+                                     " a data file is read with");
         WriteFileAtomically(FullPath(name), text);
     } catch (const std::exception& e) {
         NoteWrite(name, e.what());

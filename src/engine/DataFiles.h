@@ -23,6 +23,7 @@ public:
     // The text, or nothing when the file is missing or refused.
     static std::optional<std::string> ReadAllText(const std::string& name);
     // Throws std::runtime_error when the write failed; the old file is then left whole.
+    // Text longer than MaxReadBytes, which could not be read back, is refused so.
     static void WriteAllText(const std::string& name, const std::string& text);
     // Appends one line in one write (event logs); refuses anything but a regular
     // file, a link included. Gives the file's size after the line; throws on failure.
