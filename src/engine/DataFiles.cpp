@@ -24,6 +24,18 @@ struct WriteRecord {
 WriteRecord& Writes() {
     return Engine::Instance().System<WriteRecord>();
 }
+
+// A full disk, as a test plays it.
+bool DiskFull(const std::string& name) {
+    if (!Engine::Exists())
+        return false;
+    const auto& full = Engine::Instance().Config().fullDisk;
+    return full && full(name);
+}
+
+std::string InFolderOf(const std::string& name, const std::filesystem::path& path) {
+    return path.empty() ? "" : (std::filesystem::path(name).parent_path() / path.filename()).string();
+}
 } // namespace
 
 std::string AsideLabel(const std::string& kind) {
@@ -60,14 +72,26 @@ std::optional<std::string> DataFiles::ReadAllText(const std::string& name) {
     return ReadWholeFile(FullPath(name), false);
 }
 
-void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
+void DataFiles::WriteAllText(const std::string& name, const std::string& text,
+                             const std::string& movingAsideTo) {
     try {
         // A file the next start would refuse to read is no save at all: the old one stays.
         if (text.size() > MaxReadBytes)
             throw std::runtime_error("cannot write " + name + ": " + std::to_string(text.size()) +
                                      " bytes, more than the " + std::to_string(MaxReadBytes) +
                                      " a data file is read with");
-        WriteFileAtomically(FullPath(name), text);
+        const bool full = DiskFull(name);
+        const std::filesystem::path aside = movingAsideTo.empty() ? "" : FullPath(movingAsideTo);
+        detail::WriteFileAtomically(
+            FullPath(name), text, [&](const std::filesystem::path& tmp, const std::filesystem::path& target) {
+                if (full)
+                    throw std::runtime_error("cannot write " + target.string() + ": " +
+                                             std::strerror(ENOSPC));
+                if (!aside.empty() && !RenameWithoutReplacing(target, aside) && errno != ENOENT)
+                    throw std::runtime_error("cannot move " + target.string() + " aside to " +
+                                             aside.string() + ": " + std::strerror(errno));
+                std::filesystem::rename(tmp, target);
+            });
     } catch (const std::exception& e) {
         NoteWrite(name, e.what());
         throw;
@@ -124,10 +148,19 @@ bool DataFiles::Move(const std::string& from, const std::string& to) {
 }
 
 std::string DataFiles::KeepAside(const std::string& name, const std::string& kind) {
-    auto moved = MoveAside(FullPath(name), AsideLabel(kind));
-    if (moved.empty())
+    if (DiskFull(name))
         return "";
-    return (std::filesystem::path(name).parent_path() / moved.filename()).string();
+    return InFolderOf(name, MoveAside(FullPath(name), AsideLabel(kind)));
+}
+
+std::string DataFiles::KeepCopyAside(const std::string& name, const std::string& kind) {
+    if (DiskFull(name))
+        return "";
+    return InFolderOf(name, LinkAside(FullPath(name), AsideLabel(kind)));
+}
+
+std::string DataFiles::FreeAsideName(const std::string& name, const std::string& kind) {
+    return InFolderOf(name, engine::FreeAsideName(FullPath(name), AsideLabel(kind)));
 }
 
 std::string DataFiles::KeepAsideAndDescribe(const std::string& name, const std::string& kind) {

@@ -34,6 +34,9 @@ struct EngineConfig {
     double wallClockStart = 1798761600.0; // 2027-01-01T00:00:00Z
     std::uint32_t seed = 12345u;
     std::string firstSceneName = "Boot";
+    // For tests: the data files (by name) for which this says true can be neither
+    // written nor kept aside, as on a full disk.
+    std::function<bool(const std::string& name)> fullDisk;
 };
 
 // Work the presentation layers hang on the frame at fixed points. BatchEnd runs
