@@ -26,11 +26,11 @@ WriteRecord& Writes() {
 }
 
 // A full disk, as a test plays it.
-bool DiskFull(const std::string& name) {
+bool DiskFull(const std::string& name, bool keepingAside) {
     if (!Engine::Exists())
         return false;
     const auto& full = Engine::Instance().Config().fullDisk;
-    return full && full(name);
+    return full && full(name, keepingAside);
 }
 
 std::string InFolderOf(const std::string& name, const std::filesystem::path& path) {
@@ -80,7 +80,7 @@ void DataFiles::WriteAllText(const std::string& name, const std::string& text,
             throw std::runtime_error("cannot write " + name + ": " + std::to_string(text.size()) +
                                      " bytes, more than the " + std::to_string(MaxReadBytes) +
                                      " a data file is read with");
-        const bool full = DiskFull(name);
+        const bool full = DiskFull(name, false);
         const std::filesystem::path aside = movingAsideTo.empty() ? "" : FullPath(movingAsideTo);
         detail::WriteFileAtomically(
             FullPath(name), text, [&](const std::filesystem::path& tmp, const std::filesystem::path& target) {
@@ -148,13 +148,13 @@ bool DataFiles::Move(const std::string& from, const std::string& to) {
 }
 
 std::string DataFiles::KeepAside(const std::string& name, const std::string& kind) {
-    if (DiskFull(name))
+    if (DiskFull(name, true))
         return "";
     return InFolderOf(name, MoveAside(FullPath(name), AsideLabel(kind)));
 }
 
 std::string DataFiles::KeepCopyAside(const std::string& name, const std::string& kind) {
-    if (DiskFull(name))
+    if (DiskFull(name, true))
         return "";
     return InFolderOf(name, LinkAside(FullPath(name), AsideLabel(kind)));
 }

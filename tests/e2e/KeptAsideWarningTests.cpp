@@ -139,7 +139,7 @@ TEST(KeptAsideWarningTest, ASavedGameThatCannotBeKeptAsideIsNeverWrittenOver) {
         {
             engine::TestHost::Options o;
             o.dataDir = data;
-            o.fullDisk = [](const std::string& name) { return name == "data.json"; };
+            o.fullDisk = [](const std::string& name, bool) { return name == "data.json"; };
             GameHost game(o);
             game.host().AdvanceSeconds(30);
             EXPECT_FALSE(game.InState<LevelState>());

@@ -345,7 +345,7 @@ TEST(StorageTest, AssetsThatAreNotBoundedRegularFilesOrNestTooDeepAreRefusedAndL
 TEST(StorageTest, OnAFullDiskAWriteLeavesTheOldFileAndNothingIsKeptAside) {
     bool full = false;
     TestHost::Options o;
-    o.fullDisk = [&](const std::string& name) { return full && name == "data.json"; };
+    o.fullDisk = [&](const std::string& name, bool) { return full && name == "data.json"; };
     TestHost host(o);
     DataFiles::WriteAllText("data.json", "old");
     full = true;

@@ -26,7 +26,9 @@ std::unique_ptr<DataHolder> PersistentLocalDataService::GetDataHolder() {
         engine::PlayerPrefs::SetInt(FirstLaunchKey, 1);
         // Saved now: a later store exit writes data.json without saving the preferences,
         // and losing this key would take the next start for a first one.
-        engine::PlayerPrefs::Save();
+        if (!engine::PlayerPrefs::Save())
+            engine::Log::Error("This start could not be recorded in the preferences; the next start finds "
+                               "them as this one did");
         if (firstStart && engine::DataFiles::Occupied(DataFileName)) {
             KeepAsideForANewGame(std::string(DataFileName) + " was there on a first start", "old");
             return nullptr;
