@@ -93,7 +93,8 @@ TEST_P(DamagedFilesTest, NoDamageCrashesHangsOrLosesTheGame) {
          "{\"channels\":" + damaged::Nested(50000) + "}", true},
         {"data/remote_config.json", "[GameAnalytics]", R"({"ad_and_shop":{"strategy":2}})",
          damaged::Nested(50000), false},
-        {"assets/OstrelGames/SdkKeys.txt", "Start-up stopped", keyListWrongTypes, keyListDeep, false},
+        {"assets/OstrelGames/SdkKeys.txt", "Start-up stopped: the SDK key list 'OstrelGames/SdkKeys'",
+         keyListWrongTypes, keyListDeep, false},
     };
     const ReadFile& file = files.at(static_cast<std::size_t>(GetParam()));
     const fs::path run = FreshFolder("run");
