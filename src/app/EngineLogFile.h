@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/Log.h"
@@ -10,7 +9,8 @@ namespace app {
 
 // The engine log of a headless session: every line goes to a file in the data folder,
 // started afresh each session; warnings and errors are also shown on the console, and
-// with `echoAll` every line is.
+// with `echoAll` every line is. Only a regular file is written: a link, FIFO or folder
+// in its place is left alone and the whole log goes to the console instead.
 class EngineLogFile {
 public:
     static constexpr const char* FileName = "engine.log";
@@ -27,7 +27,7 @@ private:
     void Write(engine::LogLevel level, const std::string& message);
 
     std::filesystem::path _path;
-    std::ofstream _file;
+    int _file = -1;
     bool _echoAll;
     std::FILE* _console;
     engine::Log::Sink _previous;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return _fd; }
+    void Release() { _fd = -1; }
     int Close() {
         int fd = _fd;
         _fd = -1;
@@ -140,6 +142,34 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks) {
     return result;
 }
 
+int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
+    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (append)
+        flags |= O_APPEND;
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ELOOP)
+            throw std::runtime_error("cannot write " + path.string() + ": a symbolic link, not a file");
+        if (err == EISDIR)
+            throw std::runtime_error("cannot write " + path.string() + ": a folder, not a file");
+        if (err == ENXIO)
+            throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
+        throw std::runtime_error("cannot write " + path.string() + ": " + Errno(err));
+    }
+    FileDescriptor file(fd);
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0)
+        throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
+    if (!S_ISREG(st.st_mode))
+        throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
+    if (!append && ::ftruncate(file.get(), 0) != 0)
+        throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
+    const int opened = file.get();
+    file.Release();
+    return opened;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks) {
     FileRead read = ReadRegularFile(path, followLinks);
     if (!read.IsRead())
@@ -171,19 +201,60 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder) {
     return removed;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& label) {
-    const std::string stem = file.stem().string();
-    const std::string extension = file.extension().string();
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path candidate =
-            file.parent_path() / (stem + "." + label + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
-            continue;
-        std::filesystem::rename(file, candidate, ec);
-        return ec ? std::filesystem::path() : candidate;
+namespace {
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& label, long long n) {
+    return file.parent_path() / (file.stem().string() + "." + label +
+                                 (n == 1 ? "" : "-" + std::to_string(n)) + file.extension().string());
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Tries the names in turn until `place` puts the file under one; it fails with EEXIST
+// on a taken name. The names never run out: a folder holds only so many.
+std::filesystem::path PlaceAside(const std::filesystem::path& file, const std::string& label,
+                                 const std::function<int(const char* from, const char* to)>& place) {
+    for (long long n = 1;; ++n) {
+        const std::filesystem::path candidate = AsideName(file, label, n);
+        if (place(file.c_str(), candidate.c_str()) == 0)
+            return candidate;
+        if (errno != EEXIST)
+            return {};
     }
-    return {};
+}
+} // namespace
+
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot refuse to replace: look first.
+    if (Exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& label) {
+    return PlaceAside(file, label, [](const char* from, const char* to) {
+        return RenameWithoutReplacing(from, to) ? 0 : -1;
+    });
+}
+
+std::filesystem::path LinkAside(const std::filesystem::path& file, const std::string& label) {
+    return PlaceAside(file, label, [](const char* from, const char* to) {
+        return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+    });
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, const std::string& label) {
+    for (long long n = 1;; ++n)
+        if (const auto candidate = AsideName(file, label, n); !Exists(candidate))
+            return candidate;
 }
 
 namespace detail {

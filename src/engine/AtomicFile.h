@@ -30,6 +30,13 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks = t
 // The text of a readable regular file, or nothing (missing or refused alike).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks = true);
 
+// Opens a regular file to write, made when missing, as every data-folder file is
+// opened: a link in its place is refused, not followed, and a FIFO, device or folder
+// is refused without blocking. With `append` writes go to its end; else it is emptied
+// (only once it is known to be a regular file). Gives the descriptor; throws
+// std::runtime_error saying why it cannot.
+int OpenRegularFileToWrite(const std::filesystem::path& path, bool append);
+
 // Whole-file text I/O. A write goes to a temporary file beside the target, made
 // new for this write, flushed to disk and renamed over the target; the folder is
 // flushed after the rename. A crash leaves the old file or the new one, never half
@@ -42,9 +49,20 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // Renames `file` (whatever it is: a file, a folder, a link) to a free name beside
-// it, "<stem>.<label><extension>", then "<stem>.<label>-2<extension>" and on. Gives
-// the new path, or an empty one when it could not be moved.
+// it, "<stem>.<label><extension>", then "<stem>.<label>-2<extension>" and on without
+// end; a name taken meanwhile is never replaced. Gives the new path, or an empty one
+// when it could not be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& label);
+
+// The same names, given to a second link of `file` (not a folder), which itself stays
+// where it is. Gives the new path, or an empty one.
+std::filesystem::path LinkAside(const std::filesystem::path& file, const std::string& label);
+
+// The first of those names that is free now.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, const std::string& label);
+
+// Renames `from` to `to` unless something is at `to`; says whether it was renamed.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 namespace detail {
 // The same write with the final step given; tests use it to stop before the rename.

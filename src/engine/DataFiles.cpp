@@ -24,6 +24,18 @@ struct WriteRecord {
 WriteRecord& Writes() {
     return Engine::Instance().System<WriteRecord>();
 }
+
+// A full disk, as a test plays it.
+bool DiskFull(const std::string& name, bool keepingAside) {
+    if (!Engine::Exists())
+        return false;
+    const auto& full = Engine::Instance().Config().fullDisk;
+    return full && full(name, keepingAside);
+}
+
+std::string InFolderOf(const std::string& name, const std::filesystem::path& path) {
+    return path.empty() ? "" : (std::filesystem::path(name).parent_path() / path.filename()).string();
+}
 } // namespace
 
 std::string AsideLabel(const std::string& kind) {
@@ -60,9 +72,26 @@ std::optional<std::string> DataFiles::ReadAllText(const std::string& name) {
     return ReadWholeFile(FullPath(name), false);
 }
 
-void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
+void DataFiles::WriteAllText(const std::string& name, const std::string& text,
+                             const std::string& movingAsideTo) {
     try {
-        WriteFileAtomically(FullPath(name), text);
+        // A file the next start would refuse to read is no save at all: the old one stays.
+        if (text.size() > MaxReadBytes)
+            throw std::runtime_error("cannot write " + name + ": " + std::to_string(text.size()) +
+                                     " bytes, more than the " + std::to_string(MaxReadBytes) +
+                                     " a data file is read with");
+        const bool full = DiskFull(name, false);
+        const std::filesystem::path aside = movingAsideTo.empty() ? "" : FullPath(movingAsideTo);
+        detail::WriteFileAtomically(
+            FullPath(name), text, [&](const std::filesystem::path& tmp, const std::filesystem::path& target) {
+                if (full)
+                    throw std::runtime_error("cannot write " + target.string() + ": " +
+                                             std::strerror(ENOSPC));
+                if (!aside.empty() && !RenameWithoutReplacing(target, aside) && errno != ENOENT)
+                    throw std::runtime_error("cannot move " + target.string() + " aside to " +
+                                             aside.string() + ": " + std::strerror(errno));
+                std::filesystem::rename(tmp, target);
+            });
     } catch (const std::exception& e) {
         NoteWrite(name, e.what());
         throw;
@@ -72,24 +101,22 @@ void DataFiles::WriteAllText(const std::string& name, const std::string& text) {
 
 std::uintmax_t DataFiles::AppendLine(const std::string& name, const std::string& line) {
     const auto path = FullPath(name);
-    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, 0644);
-    // The folder is made only when missing: a line is appended for every service call.
-    if (fd < 0 && errno == ENOENT && path.has_parent_path()) {
+    int fd;
+    try {
+        fd = OpenRegularFileToWrite(path, true);
+    } catch (const std::runtime_error&) {
+        // The folder is made only when missing: a line is appended for every service call.
+        std::error_code ec;
+        if (!path.has_parent_path() || std::filesystem::exists(path.parent_path(), ec))
+            throw;
         std::filesystem::create_directories(path.parent_path());
-        fd = ::open(path.c_str(), flags, 0644);
+        fd = OpenRegularFileToWrite(path, true);
     }
-    if (fd < 0)
-        throw std::runtime_error("cannot append to " + path.string() + ": " + std::strerror(errno));
     struct stat st {};
     auto fail = [&](const std::string& why) {
         ::close(fd);
         throw std::runtime_error("cannot append to " + path.string() + ": " + why);
     };
-    if (::fstat(fd, &st) != 0)
-        fail(std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        fail("not a regular file");
     // One call with the line and its end, so the line lands whole without a copy.
     char newline = '\n';
     iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
@@ -121,10 +148,19 @@ bool DataFiles::Move(const std::string& from, const std::string& to) {
 }
 
 std::string DataFiles::KeepAside(const std::string& name, const std::string& kind) {
-    auto moved = MoveAside(FullPath(name), AsideLabel(kind));
-    if (moved.empty())
+    if (DiskFull(name, true))
         return "";
-    return (std::filesystem::path(name).parent_path() / moved.filename()).string();
+    return InFolderOf(name, MoveAside(FullPath(name), AsideLabel(kind)));
+}
+
+std::string DataFiles::KeepCopyAside(const std::string& name, const std::string& kind) {
+    if (DiskFull(name, true))
+        return "";
+    return InFolderOf(name, LinkAside(FullPath(name), AsideLabel(kind)));
+}
+
+std::string DataFiles::FreeAsideName(const std::string& name, const std::string& kind) {
+    return InFolderOf(name, engine::FreeAsideName(FullPath(name), AsideLabel(kind)));
 }
 
 std::string DataFiles::KeepAsideAndDescribe(const std::string& name, const std::string& kind) {

@@ -23,7 +23,11 @@ public:
     // The text, or nothing when the file is missing or refused.
     static std::optional<std::string> ReadAllText(const std::string& name);
     // Throws std::runtime_error when the write failed; the old file is then left whole.
-    static void WriteAllText(const std::string& name, const std::string& text);
+    // Text longer than MaxReadBytes, which could not be read back, is refused so. With
+    // `movingAsideTo`, what is in the file's place (a folder, which no write replaces) is
+    // moved to that name once the new text is on disk, just before it takes the place.
+    static void WriteAllText(const std::string& name, const std::string& text,
+                             const std::string& movingAsideTo = "");
     // Appends one line in one write (event logs); refuses anything but a regular
     // file, a link included. Gives the file's size after the line; throws on failure.
     static std::uintmax_t AppendLine(const std::string& name, const std::string& line);
@@ -33,6 +37,11 @@ public:
     // Moves what is in that file's place out of the way, kept for a look: "data.json"
     // becomes "data.<kind>-<time>.json". Gives the new name, or empty text.
     static std::string KeepAside(const std::string& name, const std::string& kind = "damaged");
+    // Keeps a second link of the file under such a name while the file stays in place
+    // (until a write replaces it); a folder cannot be. Gives the new name, or empty text.
+    static std::string KeepCopyAside(const std::string& name, const std::string& kind = "damaged");
+    // The name KeepAside would give now.
+    static std::string FreeAsideName(const std::string& name, const std::string& kind = "damaged");
     // KeepAside, told for a warning: "kept it as <new name>" or "it could not be kept aside".
     static std::string KeepAsideAndDescribe(const std::string& name, const std::string& kind = "damaged");
 

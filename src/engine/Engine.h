@@ -34,6 +34,10 @@ struct EngineConfig {
     double wallClockStart = 1798761600.0; // 2027-01-01T00:00:00Z
     std::uint32_t seed = 12345u;
     std::string firstSceneName = "Boot";
+    // For tests, as on a full disk: a data file (by name) for which this says true cannot
+    // be written, or kept aside when `keepingAside` (on a full disk that fails only when
+    // the folder itself needs room for the new name).
+    std::function<bool(const std::string& name, bool keepingAside)> fullDisk;
 };
 
 // Work the presentation layers hang on the frame at fixed points. BatchEnd runs

@@ -74,8 +74,17 @@ PlayerPrefsStore::Value PlayerPrefsStore::ReadEntry(const std::string& key, cons
 void PlayerPrefsStore::KeepDamagedFile(const std::string& why) {
     _values.clear();
     _loadedDamaged = true;
-    Log::Warning("Preferences file " + _fileName + " is damaged (" + why + "); " +
-                 DataFiles::KeepAsideAndDescribe(_fileName) + " and started with default preferences");
+    // The damaged file stays in place until its replacement is on disk: while it is
+    // there, the next start knows the game ran before. A second link keeps it beside;
+    // what cannot be linked (a folder) is moved there by the write that replaces it.
+    std::error_code ec;
+    std::string keptAs;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(DataFiles::FullPath(_fileName), ec)))
+        keptAs = DataFiles::KeepCopyAside(_fileName);
+    if (keptAs.empty())
+        keptAs = _movingAsideTo = DataFiles::FreeAsideName(_fileName);
+    Log::Warning("Preferences file " + _fileName + " is damaged (" + why + "); kept it as " + keptAs +
+                 " and started with default preferences");
 }
 
 bool PlayerPrefsStore::HasKey(std::string_view key) const {
@@ -158,11 +167,12 @@ bool PlayerPrefsStore::Save() {
             doc[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
     try {
-        DataFiles::WriteAllText(_fileName, DumpJson(doc, 1));
+        DataFiles::WriteAllText(_fileName, DumpJson(doc, 1), _movingAsideTo);
     } catch (const std::exception& e) {
         Log::Error(std::string("Saving preferences failed: ") + e.what());
         return false;
     }
+    _movingAsideTo.clear();
     _dirty = false;
     return true;
 }
@@ -200,8 +210,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
-void PlayerPrefs::Save() {
-    Store().Save();
+bool PlayerPrefs::Save() {
+    return Store().Save();
 }
 bool PlayerPrefs::LoadedDamaged() {
     return Store().LoadedDamaged();

@@ -10,8 +10,9 @@ namespace engine {
 
 // The preference store: int, float and text values by key, kept in one JSON file
 // in the data folder and written atomically on Save (and on pause and quit).
-// A file that cannot be read is kept aside with a warning; an entry that cannot be
-// read is left out with a warning and costs only itself.
+// A file that cannot be read is kept aside with a warning, and stays in place until
+// a write replaces it; an entry that cannot be read is left out with a warning and
+// costs only itself.
 class PlayerPrefsStore {
 public:
     // `fileName` is a file in the data folder ("prefs.json").
@@ -47,6 +48,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
     bool _loadedDamaged = false;
+    // Where the damaged file in the way goes when the first write replaces it.
+    std::string _movingAsideTo;
 };
 
 // Static access to the running engine's store.
@@ -61,7 +64,7 @@ public:
     static void SetString(std::string_view key, const std::string& value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static void Save();
+    static bool Save();
     static bool LoadedDamaged();
 };
 

@@ -43,6 +43,7 @@ void TestHost::Boot() {
     config.assetsDir = _options.assetsDir;
     config.simulatedClock = true;
     config.wallClockStart = _options.wallClockStart;
+    config.fullDisk = _options.fullDisk;
     _engine = std::make_unique<Engine>(config);
 }
 

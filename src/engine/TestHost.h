@@ -15,6 +15,7 @@ public:
         double wallClockStart = 1798761600.0;
         std::filesystem::path dataDir;   // empty: a fresh temporary folder, removed afterwards
         std::filesystem::path assetsDir; // empty: the tree's assets/
+        std::function<bool(const std::string& name, bool keepingAside)> fullDisk; // see EngineConfig
     };
 
     TestHost();

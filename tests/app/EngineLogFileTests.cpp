@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -78,4 +80,54 @@ TEST_F(EngineLogFileTest, TheLogIsGivenBackWhenTheSessionEnds) {
     engine::Log::Info("after the session");
     EXPECT_TRUE(capture.Contains("after the session"));
     EXPECT_EQ(ReadFile(folder / "engine.log"), "");
+}
+
+// Whatever is in the log's place, the game runs, writes through nothing and says so.
+TEST_F(EngineLogFileTest, ALinkFifoOrFolderInTheLogsPlaceIsLeftAloneAndTheLogGoesToTheConsole) {
+    const std::filesystem::path outside = folder.string() + "-outside.txt";
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path& log)> put;
+        std::filesystem::path target; // a file the link leads to, which must keep its text
+    } cases[] = {
+        {"a link to a file of the folder",
+         [&](const std::filesystem::path& log) {
+             engine::WriteFileAtomically(folder / "data.json", "ours");
+             std::filesystem::create_symlink(folder / "data.json", log);
+         },
+         folder / "data.json"},
+        {"a link out of the folder",
+         [&](const std::filesystem::path& log) {
+             engine::WriteFileAtomically(outside, "ours");
+             std::filesystem::create_symlink(outside, log);
+         },
+         outside},
+        {"a FIFO", [](const std::filesystem::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }, {}},
+        {"a folder",
+         [](const std::filesystem::path& log) { std::filesystem::create_directories(log / "inside"); },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const auto log = folder / "engine.log";
+        c.put(log);
+        std::FILE* shown = std::tmpfile();
+        {
+            app::EngineLogFile file(folder, false, shown);
+            WriteOneOfEach();
+        }
+        const std::string console = ReadBack(shown);
+        std::fclose(shown);
+        EXPECT_EQ(console.rfind("warning: cannot write " + log.string() + ": ", 0), 0u) << console;
+        EXPECT_NE(console.find(WholeLog), std::string::npos) << console;
+        if (!c.target.empty()) {
+            EXPECT_TRUE(std::filesystem::is_symlink(log));
+            EXPECT_EQ(ReadFile(c.target), "ours");
+        } else {
+            EXPECT_FALSE(std::filesystem::is_regular_file(log));
+        }
+    }
+    std::filesystem::remove(outside);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -69,5 +70,27 @@ TEST(HeadlessRunTest, ARunWhoseSavesFailedExitsNonZeroAndSaysWhichWriteFailed) {
         const bool saysWhich = err.find("error: writing data.json failed") != std::string::npos;
         EXPECT_EQ(saysWhich, c.exitCode != 0) << err;
     }
+    std::filesystem::remove_all(work);
+}
+
+TEST(HeadlessRunTest, AFifoInTheEngineLogsPlaceNeitherBlocksNorStopsTheGame) {
+    const auto work = WorkFolder();
+    const auto data = work / "data";
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(::mkfifo((data / "engine.log").c_str(), 0644), 0);
+    app::CommandLine cl;
+    cl.headless = true;
+    cl.minutes = 0.1;
+    cl.dataDir = data.string();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int code = app::RunHeadless(cl);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(err.find("warning: cannot write " + (data / "engine.log").string()), std::string::npos) << err;
+    EXPECT_NE(out.find("headless session"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "data.json"));
+    EXPECT_EQ(std::filesystem::status(data / "engine.log").type(), std::filesystem::file_type::fifo);
     std::filesystem::remove_all(work);
 }

@@ -116,7 +116,8 @@ TEST_P(DamagedFilesTest, NoDamageCrashesHangsOrLosesTheGame) {
          "{\"channels\":" + damaged::Nested(50000) + "}", true},
         {"data/remote_config.json", "[GameAnalytics]", R"({"ad_and_shop":{"strategy":2}})",
          damaged::Nested(50000), false},
-        {"assets/OstrelGames/SdkKeys.txt", "Start-up stopped", keyListWrongTypes, keyListDeep, false},
+        {"assets/OstrelGames/SdkKeys.txt", "Start-up stopped: the SDK key list 'OstrelGames/SdkKeys'",
+         keyListWrongTypes, keyListDeep, false},
     };
     const ReadFile& file = files.at(static_cast<std::size_t>(GetParam()));
     const fs::path run = FreshFolder("run");
@@ -358,4 +359,58 @@ TEST(TopOfTheRangeTest, SavedIntsBeyondTheRangeReadAsTheNearestInt) {
         EXPECT_EQ(saved["upgradesData"]["upgradeDatas"][0]["upgradeLevel"], Top);
     }
     fs::remove_all(dir);
+}
+
+// Damaged preferences on a full disk: the start that cannot write their replacement says
+// so, and the damaged file stays as the sign that the game ran before, so the next start
+// still loads the saved game instead of taking it for an old one.
+TEST_F(DamagedFilesTest, DamagedPreferencesOnAFullDiskNeverCostTheSavedGame) {
+    for (const Kind kind : {Kind::Truncated, Kind::Empty, Kind::Folder, Kind::Fifo, Kind::Link})
+        for (const bool keepingAsideFails : {false, true}) {
+            const fs::path run = FreshFolder("full");
+            fs::remove_all(run);
+            fs::copy(played, run, fs::copy_options::recursive);
+            const fs::path prefs = run / "data" / "prefs.json";
+            const std::string text =
+                damaged::IsText(kind) ? damaged::Text(kind, *engine::ReadWholeFile(prefs), "", "") : "";
+            SCOPED_TRACE(damaged::IsText(kind) ? "text " + std::to_string(text.size()) : "special");
+            SCOPED_TRACE(keepingAsideFails ? "nothing can be kept aside" : "only writes fail");
+            damaged::Put(prefs, kind, text);
+            engine::TestHost::Options o;
+            o.dataDir = run / "data";
+            o.assetsDir = run / "assets";
+            {
+                o.fullDisk = [=](const std::string& name, bool keepingAside) {
+                    return name == "prefs.json" && (keepingAsideFails || !keepingAside);
+                };
+                engine::LogCapture log;
+                GameHost game(o);
+                ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+                EXPECT_FLOAT_EQ(Money(), SavedMoney);
+                EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saving preferences failed"));
+                EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                         "This start could not be recorded in the preferences"));
+                game.host().engine().SendPause(true);
+            }
+            EXPECT_TRUE(fs::exists(fs::symlink_status(prefs)))
+                << "the damaged preferences went before a new file was there";
+            {
+                o.fullDisk = nullptr;
+                engine::LogCapture log;
+                GameHost game(o);
+                ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+                EXPECT_FLOAT_EQ(Money(), SavedMoney);
+                EXPECT_FALSE(log.Contains("first start"));
+                game.host().engine().SendPause(true);
+            }
+            EXPECT_TRUE(damaged::KeptCopies(run / "data", "data.old-").empty());
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefs)));
+            const auto kept = damaged::KeptCopies(run / "data", "prefs.damaged-");
+            ASSERT_FALSE(kept.empty());
+            if (damaged::IsText(kind)) {
+                for (const auto& copy : kept)
+                    EXPECT_TRUE(Contents(run / "data" / copy) == text) << copy << " is not the damaged file";
+            }
+            fs::remove_all(run);
+        }
 }

@@ -341,3 +341,25 @@ TEST(StorageTest, AssetsThatAreNotBoundedRegularFilesOrNestTooDeepAreRefusedAndL
     EXPECT_TRUE(log.Contains(LogLevel::Error, "zero_names"));
     std::filesystem::remove_all(dir);
 }
+
+TEST(StorageTest, OnAFullDiskAWriteLeavesTheOldFileAndNothingIsKeptAside) {
+    bool full = false;
+    TestHost::Options o;
+    o.fullDisk = [&](const std::string& name, bool) { return full && name == "data.json"; };
+    TestHost host(o);
+    DataFiles::WriteAllText("data.json", "old");
+    full = true;
+    EXPECT_THROW(DataFiles::WriteAllText("data.json", "new"), std::runtime_error);
+    EXPECT_NE(DataFiles::FailedWrites().at("data.json").find("No space left on device"), std::string::npos);
+    EXPECT_EQ(DataFiles::KeepAside("data.json"), "");
+    EXPECT_EQ(DataFiles::KeepCopyAside("data.json"), "");
+    DataFiles::WriteAllText("prefs.json", "other files are written");
+    EXPECT_EQ(ReadWholeFile(host.dataDir() / "data.json"), "old");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(host.dataDir()))
+        ++entries;
+    EXPECT_EQ(entries, 2); // no temporary left behind
+    full = false;
+    DataFiles::WriteAllText("data.json", "new");
+    EXPECT_EQ(ReadWholeFile(host.dataDir() / "data.json"), "new");
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/AtomicFile.h"
+#include "engine/DamagedCopies.h"
 #include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/TestHost.h"
@@ -50,4 +51,51 @@ TEST(SdkEventLogTest, AFullLogBecomesTheOlderFileAndOnlyOneOlderFileIsKept) {
     for (const char* name : {SdkEventLog::FileName, SdkEventLog::OlderFileName})
         EXPECT_LE(std::filesystem::file_size(host.dataDir() / name),
                   SdkEventLog::MaxFileBytes + 2 * filler.size());
+}
+
+// Whatever holds the older file's name, the log keeps its bound and writes through nothing.
+TEST(SdkEventLogTest, TheLogKeepsItsBoundWhateverIsInTheOlderFilesPlace) {
+    const std::string filler(64 * 1024, 'x');
+    const int perFile = static_cast<int>(SdkEventLog::MaxFileBytes / filler.size()) + 1;
+    const struct {
+        const char* what;
+        damaged::Kind kind;
+        bool outside; // a link that leads out of the folder
+        int errors;   // lines telling that the log could not be rotated
+    } cases[] = {
+        {"a link in the folder", damaged::Kind::Link, false, 0},
+        {"a link out of the folder", damaged::Kind::Link, true, 0},
+        {"a FIFO", damaged::Kind::Fifo, false, 0},
+        {"a folder", damaged::Kind::Folder, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host;
+        const auto older = host.dataDir() / SdkEventLog::OlderFileName;
+        const auto target =
+            c.outside ? host.dataDir().parent_path() / (host.dataDir().filename().string() + "-outside.txt")
+                      : host.dataDir() / "data.json";
+        if (c.kind == damaged::Kind::Link) {
+            WriteFileAtomically(target, "theirs\n");
+            std::filesystem::create_symlink(target, older);
+        } else {
+            damaged::Put(older, c.kind);
+        }
+        LogCapture log;
+        for (int i = 0; i < 3 * perFile; ++i)
+            SdkEventLog::Record("Service", "Call", {{"i", i}, {"filler", filler}});
+        EXPECT_LE(std::filesystem::file_size(host.dataDir() / SdkEventLog::FileName),
+                  SdkEventLog::MaxFileBytes + 2 * filler.size());
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors);
+        if (c.errors > 0) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "The event log could not be rotated"));
+        }
+        if (c.kind == damaged::Kind::Link) {
+            EXPECT_EQ(ReadWholeFile(target), "theirs\n");
+        }
+        const auto records = SdkEventLog::ReadAll();
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back()["args"]["i"], 3 * perFile - 1);
+        std::filesystem::remove(target);
+    }
 }

@@ -12,6 +12,7 @@ namespace sdk {
 namespace {
 struct EventLogState {
     bool failureReported = false;
+    bool rotationFailureReported = false;
 };
 } // namespace
 
@@ -29,8 +30,15 @@ void SdkEventLog::Record(const std::string& service, const std::string& call,
     // record that cannot be written is lost with one line in the engine log.
     auto& state = engine::Engine::Instance().System<EventLogState>();
     try {
-        if (engine::DataFiles::AppendLine(FileName, engine::DumpJson(line)) >= MaxFileBytes) {
-            engine::DataFiles::Move(FileName, OlderFileName);
+        if (engine::DataFiles::AppendLine(FileName, engine::DumpJson(line)) >= MaxFileBytes &&
+            !engine::DataFiles::Move(FileName, OlderFileName)) {
+            // Something that cannot be replaced (a folder) holds the older file's name: the
+            // full file goes, so that the log keeps its bound.
+            if (!state.rotationFailureReported)
+                engine::Log::Error(std::string("The event log could not be rotated: ") + OlderFileName +
+                                   " cannot be replaced; each full log is dropped until it can");
+            state.rotationFailureReported = true;
+            engine::DataFiles::Delete(FileName);
         }
     } catch (const std::exception& e) {
         if (!state.failureReported)

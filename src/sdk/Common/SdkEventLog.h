@@ -9,7 +9,8 @@ namespace sdk {
 
 // What the game asked of the outside services: one JSON object per line in
 // "events.jsonl" in the data folder. Keys and other secrets never go in here.
-// A full file becomes "events.1.jsonl" (one older file is kept) and a new one begins.
+// A full file becomes "events.1.jsonl" (one older file is kept) and a new one begins;
+// when that name cannot be replaced, the full file is dropped instead (logged once).
 class SdkEventLog {
 public:
     static constexpr const char* FileName = "events.jsonl";

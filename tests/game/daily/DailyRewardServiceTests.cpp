@@ -142,6 +142,28 @@ TEST_F(DailyRewardServiceTest, TheCountdownFollowsTheClockWhateverTheGameTimeDoe
     EXPECT_EQ(MovesLogged(), 1);
 }
 
+TEST_F(DailyRewardServiceTest, AClockPastTheRangeOfLocalDatesMovesTheCalendarOnOnce) {
+    Start(NewYear2027 + 100);
+    data.claimedToday = true;
+    host.SetWallClock(1e17); // some three billion years on
+    host.Step(5);
+    EXPECT_EQ(MovesLogged(), 1);
+    EXPECT_EQ(data.dayCounter, 2);
+    EXPECT_FALSE(data.claimedToday);
+    data.claimedToday = true;
+    host.AdvanceSeconds(3);
+    EXPECT_EQ(MovesLogged(), 1);
+    EXPECT_TRUE(data.claimedToday);
+
+    // Set right again, the clock gives a day that counts as today.
+    host.SetWallClock(NewYear2027 + 2 * Day + 100);
+    host.Step();
+    EXPECT_EQ(MovesLogged(), 2);
+    EXPECT_EQ(data.todayDate, "01/03/2027 00:00:00");
+    host.AdvanceSeconds(3);
+    EXPECT_EQ(MovesLogged(), 2);
+}
+
 TEST(DailyRewardLocalMidnightTest, TheCountdownEndsAtTheNextLocalMidnight) {
     struct Case {
         const char* zone;

@@ -290,6 +290,27 @@ TEST_F(SavedGameTest, AWriteThatWouldNotReadBackIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(Restart().DataHolder().battleBotNicknames.size(), 1u);
 }
 
+TEST_F(SavedGameTest, ASaveIsWrittenUpToTheSizeTheNextStartReadsAndRefusedPastIt) {
+    DataHolder& holder = Start().DataHolder();
+    holder.battleBotNicknames = {""};
+    const std::size_t rest = engine::DumpJson(nlohmann::ordered_json(holder)).size();
+    holder.battleBotNicknames = {std::string(engine::MaxReadBytes - rest, 'n')};
+    ASSERT_TRUE(LocalData().SaveDataFile());
+    EXPECT_EQ(SavedText().size(), engine::MaxReadBytes);
+    const std::string atTheBound = SavedText();
+
+    holder.battleBotNicknames[0] += 'n';
+    engine::LogCapture log;
+    EXPECT_FALSE(LocalData().SaveDataFile());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not write data.json"));
+    EXPECT_EQ(engine::DataFiles::FailedWrites().count("data.json"), 1u);
+    EXPECT_TRUE(SavedText() == atTheBound); // the old file stays
+
+    engine::LogCapture next;
+    EXPECT_EQ(Restart().DataHolder().battleBotNicknames.at(0).size(), engine::MaxReadBytes - rest);
+    EXPECT_FALSE(next.Contains("damaged"));
+}
+
 TEST_F(SavedGameTest, SavingAGivenHolderWritesThatOne) {
     Start();
     DataHolder other;

@@ -243,3 +243,34 @@ TEST(ResourceStaticDataTest, DamagedAssetsFailTheLoadWithAClearLineAndLeaveTheSa
         }
     }
 }
+
+TEST(ResourceStaticDataTest, BotNamesWithoutANameOrNotInUtf8LoadWithALineNamingTheAsset) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* told; // empty: nothing to tell
+    } cases[] = {
+        {"empty", "", "Asset 'bot_names' holds no nickname"},
+        {"only line feeds", "\n\n", "Asset 'bot_names' holds no nickname"},
+        {"not UTF-8",
+         "Ann\n\xff\xfe"
+         "Bob\n",
+         "Asset 'bot_names' is not UTF-8 text"},
+        {"names", "Ann\nBj\xc3\xb6rn\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnAssets assets;
+        assets.Write("MainGameConfig.json", "{}");
+        assets.Write("bot_names.txt", c.text);
+        engine::TestHost host(assets.Options());
+        engine::LogCapture log;
+        StaticDataService& data = RegisterDataServices();
+        EXPECT_EQ(data.GetNickNames(240).size(), 240u);
+        if (*c.told) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.told));
+        } else {
+            EXPECT_FALSE(log.Contains("bot_names"));
+        }
+    }
+}

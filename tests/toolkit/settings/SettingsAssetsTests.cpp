@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "OstrelToolKit/Runtime/Helpers/JsonHelper.h"
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
+#include "engine/DamagedCopies.h"
+#include "engine/Log.h"
 #include "engine/TestHost.h"
 
 using namespace engine;
@@ -157,4 +160,42 @@ TEST(ApplicationStatusTest, FollowsReachability) {
     EXPECT_TRUE(ApplicationStatus::IsInternetReachable());
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     EXPECT_FALSE(ApplicationStatus::IsInternetReachable());
+}
+
+// Nothing reads the stage values at start; whoever asks for them gets the defaults and
+// a line that names the asset, whatever the damage.
+TEST(SettingsAssetsTest, ADamagedTutorialStagesAssetGivesDefaultsAndALineNamingIt) {
+    const auto assets =
+        std::filesystem::temp_directory_path() / ("lg-tutorial-stages-" + std::to_string(::getpid()));
+    const auto file = assets / "OstrelGames" / "TutorialAnalyticsStagesConfig.json";
+    const std::string good =
+        R"({"_stages":[{"StageName":"intro","StageData":[{"Value":"v","SDKValue":2}]}]})";
+    std::vector<std::pair<std::string, std::function<void()>>> cases;
+    for (const auto& damage : damaged::All()) {
+        const std::string text = damaged::IsText(damage.kind)
+                                     ? damaged::Text(damage.kind, good, R"({"_stages":[{"StageData":[7]}]})",
+                                                     damaged::Nested(50000))
+                                     : "";
+        cases.emplace_back(damage.what, [=] { damaged::Put(file, damage.kind, text); });
+    }
+    for (const char* text :
+         {R"({"_stages":null})", R"({"_stages":[{"StageName":"intro","StageData":null}]})",
+          R"({"_stages":[null]})", R"({"_stages":[{"StageData":[{"SDKValue":"Nobody"}]}]})"})
+        cases.emplace_back(text, [=] { WriteFileAtomically(file, text); });
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(assets);
+        std::filesystem::create_directories(file.parent_path());
+        put();
+        TestHost::Options options;
+        options.assetsDir = assets;
+        TestHost host(options);
+        LogCapture log;
+        const auto config = TutorialAnalyticsStagesConfig::Instance();
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->GetValueByNameOfEvent("intro", TutorialAnalyticsStagesConfig::SDK::GameAnalytics),
+                  "intro");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "'OstrelGames/TutorialAnalyticsStagesConfig'"));
+    }
+    std::filesystem::remove_all(assets);
 }

@@ -46,28 +46,35 @@ std::map<std::string, std::string> SDKSettings::Decrypt() const {
     if (_textKeys.empty())
         return keys;
     auto cipherText = engine::Resources::LoadText(_textKeys);
+    // Every failure names the asset, so that a tester knows which file to look at.
+    const std::string list = "the SDK key list '" + _textKeys + "'";
     if (!cipherText)
-        throw std::runtime_error("the SDK key list '" + _textKeys + "' is missing");
-    Wiped plain{Encryption::AESDecryption(*cipherText)};
+        throw std::runtime_error(list + " is missing or cannot be read");
+    Wiped plain;
+    try {
+        plain.text = Encryption::AESDecryption(*cipherText);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(list + " does not decrypt: " + e.what());
+    }
     // Parse errors would quote the decrypted text, so they are replaced by our own.
     engine::Json json;
     try {
         json = engine::ParseJson(plain.text);
     } catch (const std::exception&) {
-        throw std::runtime_error("the SDK key list does not decrypt to JSON");
+        throw std::runtime_error(list + " does not decrypt to JSON");
     }
-    Keys list;
+    Keys pairs;
     try {
         for (const auto& entry : json.at("keys"))
-            list.keys.push_back(entry.get<KeyNamePair>());
+            pairs.keys.push_back(entry.get<KeyNamePair>());
     } catch (const std::exception&) {
-        throw std::runtime_error("the SDK key list is not of the form {\"keys\":[{\"_keyName\",\"_key\"}]}");
+        throw std::runtime_error(list + " is not of the form {\"keys\":[{\"_keyName\",\"_key\"}]}");
     }
-    for (auto& pair : list.keys) {
+    for (auto& pair : pairs.keys) {
         if (keys.count(pair._keyName)) {
-            for (auto& p : list.keys)
+            for (auto& p : pairs.keys)
                 OPENSSL_cleanse(p._key.data(), p._key.size());
-            throw std::runtime_error("the SDK key list holds the key name '" + pair._keyName + "' twice");
+            throw std::runtime_error(list + " holds the key name '" + pair._keyName + "' twice");
         }
         keys.emplace(pair._keyName, pair._key);
         OPENSSL_cleanse(pair._key.data(), pair._key.size());

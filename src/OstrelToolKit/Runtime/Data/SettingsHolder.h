@@ -18,7 +18,7 @@ public:
             held = engine::Resources::Load<T>(T::ResourcePath);
             if (!held) {
                 engine::Log::Error(std::string("Settings asset '") + T::ResourcePath +
-                                   "' is missing; using defaults");
+                                   "' is missing or cannot be read; using defaults");
                 held = std::make_shared<T>();
             }
         }

@@ -68,12 +68,32 @@ void to_json(engine::Json& j, const TutorialAnalyticsStagesConfig& c) {
     j = {{"_stages", stages}};
 }
 
+namespace {
+// A list member of an object; absent is empty, anything but a list is damage.
+const engine::Json& ListIn(const engine::Json& j, const char* name) {
+    static const engine::Json none = engine::Json::array();
+    if (!j.is_object())
+        throw std::invalid_argument(std::string("an entry holding '") + name + "' is " + j.type_name() +
+                                    ", not an object");
+    auto it = j.find(name);
+    if (it == j.end())
+        return none;
+    if (!it->is_array())
+        throw std::invalid_argument(std::string("'") + name + "' is " + it->type_name() + ", not a list");
+    return *it;
+}
+} // namespace
+
 void from_json(const engine::Json& j, TutorialAnalyticsStagesConfig& c) {
     c._stages.clear();
-    for (const auto& entry : j.value("_stages", engine::Json::array())) {
+    for (const auto& entry : ListIn(j, "_stages")) {
         TutorialAnalyticsStagesConfig::TutorialAnalyticsStage stage;
+        const engine::Json& stageData = ListIn(entry, "StageData");
         stage.StageName = entry.value("StageName", "");
-        for (const auto& d : entry.value("StageData", engine::Json::array())) {
+        for (const auto& d : stageData) {
+            if (!d.is_object())
+                throw std::invalid_argument(std::string("a stage's data is ") + d.type_name() +
+                                            ", not an object");
             TutorialAnalyticsStagesConfig::TutorialAnalyticsStageData data;
             data.Value = d.value("Value", "");
             if (auto it = d.find("SDKValue"); it != d.end())

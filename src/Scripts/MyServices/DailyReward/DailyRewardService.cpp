@@ -63,7 +63,13 @@ void DailyRewardService::TimerTick() {
     UpdateTimer();
     if (_currentTimer >= 0)
         return;
+    // A clock beyond the range of local dates has no next midnight: the calendar moved on
+    // once and waits until the clock reads as a local date again.
+    if (_clockOutOfRange &&
+        DateTimeHelper::ToUtcSeconds(DateTimeHelper::Today(), 1) <= engine::WallClock::NowSeconds())
+        return;
     MoveToNextDay();
+    _clockOutOfRange = _currentTimer < 0;
 }
 
 int DailyRewardService::NextDay(int dayCounter) const {

@@ -44,5 +44,6 @@ private:
     LocalDate _todayDateTime;
     double _nextDaySeconds = 0;
     float _currentTimer = 0;
+    bool _clockOutOfRange = false;
     engine::ScopedConnection _timerTick;
 };

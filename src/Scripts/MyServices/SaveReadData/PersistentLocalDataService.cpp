@@ -1,5 +1,7 @@
 #include "Scripts/MyServices/SaveReadData/PersistentLocalDataService.h"
 
+#include <stdexcept>
+
 #include "Scripts/Data/DataHolder.h"
 #include "Scripts/Data/GamePrefsKeys.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
@@ -24,11 +26,11 @@ std::unique_ptr<DataHolder> PersistentLocalDataService::GetDataHolder() {
         engine::PlayerPrefs::SetInt(FirstLaunchKey, 1);
         // Saved now: a later store exit writes data.json without saving the preferences,
         // and losing this key would take the next start for a first one.
-        engine::PlayerPrefs::Save();
+        if (!engine::PlayerPrefs::Save())
+            engine::Log::Error("This start could not be recorded in the preferences; the next start finds "
+                               "them as this one did");
         if (firstStart && engine::DataFiles::Occupied(DataFileName)) {
-            engine::Log::Warning(std::string(DataFileName) + " was there on a first start; " +
-                                 engine::DataFiles::KeepAsideAndDescribe(DataFileName, "old") +
-                                 " and started a new game");
+            KeepAsideForANewGame(std::string(DataFileName) + " was there on a first start", "old");
             return nullptr;
         }
     }
@@ -42,9 +44,16 @@ std::unique_ptr<DataHolder> PersistentLocalDataService::GetDataHolder() {
         if (engine::JsonRecord::TryParse(read.text, *holder, &error))
             return holder;
     }
-    engine::Log::Warning(std::string(DataFileName) + " is damaged (" + error + "); " +
-                         engine::DataFiles::KeepAsideAndDescribe(DataFileName) + " and started a new game");
+    KeepAsideForANewGame(std::string(DataFileName) + " is damaged (" + error + ")", "damaged");
     return nullptr;
+}
+
+void PersistentLocalDataService::KeepAsideForANewGame(const std::string& found, const std::string& kind) {
+    const std::string keptAs = engine::DataFiles::KeepAside(DataFileName, kind);
+    // A new game would write over the file at its first save.
+    if (keptAs.empty())
+        throw std::runtime_error(found + " and could not be kept aside; the game does not start over it");
+    engine::Log::Warning(found + "; kept it as " + keptAs + " and started a new game");
 }
 
 bool PersistentLocalDataService::SaveDataFile(const DataHolder* dataHolder) {

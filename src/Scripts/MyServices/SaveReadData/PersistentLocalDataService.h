@@ -15,7 +15,8 @@ public:
     PersistentLocalDataService();
 
     // On the first start (no "firstLaunch" preference) an old file is kept aside as
-    // "data.old-..." and the game starts fresh.
+    // "data.old-..." and the game starts fresh. A file that cannot be kept aside stops
+    // the start (throws) rather than be written over.
     std::unique_ptr<DataHolder> GetDataHolder() override;
     bool SaveDataFile(const DataHolder* dataHolder = nullptr) override;
 
@@ -35,6 +36,8 @@ public:
     void DeleteAllData() override;
 
 private:
+    // Moves data.json aside under "data.<kind>-..." and warns of what was `found`.
+    void KeepAsideForANewGame(const std::string& found, const std::string& kind);
     // Writes the text unless a reason to refuse it is given.
     bool WriteText(const std::string& text, const std::string& fileName, const std::string& refusal);
 

@@ -4,6 +4,7 @@
 
 #include "Scripts/Configs/ConfigJson.h"
 #include "Scripts/MyServices/StaticData/StaticDataNames.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 
@@ -21,11 +22,32 @@ void ResourceStaticDataService::LoadStaticData() {
     StaticDataService::LoadStaticData();
 }
 
+namespace {
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)engine::Json(text).dump(); // refuses bytes that are not UTF-8
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The names are taken as written whatever they hold; a tester still learns of a damaged file.
+void WarnOfDamage(const std::string& name, const std::string& text) {
+    if (text.find_first_not_of('\n') == std::string::npos)
+        engine::Log::Warning("Asset '" + name + "' holds no nickname; the bots go without names");
+    else if (!IsUtf8(text))
+        engine::Log::Warning("Asset '" + name +
+                             "' is not UTF-8 text; some nicknames will not show as written");
+}
+} // namespace
+
 void ResourceStaticDataService::LoadNickNames(int count) {
     const std::string name = StaticDataNames::botNames;
     auto text = engine::Resources::LoadText(name);
     if (!text)
-        throw std::runtime_error("Missing resource \"" + name + "\"");
+        throw std::runtime_error("Missing or unreadable resource \"" + name + "\"");
+    WarnOfDamage(name, *text);
 
     // One nickname per line, taken as written.
     std::vector<std::string> lines;
