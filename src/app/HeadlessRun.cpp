@@ -56,10 +56,9 @@ int RunHeadless(const CommandLine& cl) {
             if (!StartFailure().empty())
                 break;
         }
-        if (const std::string failure = StartFailure(); !failure.empty()) {
-            std::fprintf(stderr, "error: %s\n", failure.c_str());
+        // The boot has logged why; the log shows its errors on standard error.
+        if (!StartFailure().empty())
             return 1;
-        }
         // Leaving the app pauses it first, which writes the saved game.
         engine.SendPause(true);
         engine.SendQuit();

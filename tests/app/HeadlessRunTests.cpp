@@ -27,7 +27,11 @@ TEST(HeadlessRunTest, AGameThatCannotStartExitsNonZeroAndSaysWhy) {
     ::unsetenv("LG_ASSETS_DIR");
 
     EXPECT_NE(code, 0);
-    EXPECT_NE(errors.find("error: Registering the game's services failed"), std::string::npos) << errors;
+    const std::string why = "error: Registering the game's services failed";
+    const auto said = errors.find(why);
+    EXPECT_NE(said, std::string::npos) << errors;
+    // Once: the console is not told twice.
+    EXPECT_EQ(errors.find(why, said + why.size()), std::string::npos) << errors;
     EXPECT_NE(errors.find("bot_names"), std::string::npos) << errors;
     // No session summary pretends it was played.
     EXPECT_EQ(output.find("headless session"), std::string::npos) << output;

@@ -143,10 +143,9 @@ public:
                 break;
             Pace(next);
         }
-        if (const std::string failure = StartFailure(); !failure.empty()) {
-            std::fprintf(stderr, "error: %s\n", failure.c_str());
+        // The boot has logged why; the log shows its errors on standard error.
+        if (!StartFailure().empty())
             return 1;
-        }
         int code = 0;
         if (!_cl.screenshot.empty()) {
             _painter.Paint(CollectDrawList(engine::Screen::width(), engine::Screen::height()));
