@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSettings.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/level/LevelTestSupport.h"
+#include "sdk/Analytics/GameAnalytics.h"
 
 namespace {
 AbstractPlayerHeight* HeightOf(PlayerController* player) {
@@ -149,6 +152,41 @@ TEST_F(LevelTest, FourTicketPartsFlyToTheCounterAndTheFourthFliesAWholeTicketAwa
     game.host().AdvanceSeconds(0.6);
     EXPECT_TRUE(counter->activeSelf());
     EXPECT_EQ(Screen()->ticketsText->text(), "1/4");
+}
+
+// The level with characters opened by tickets, from the remote configuration.
+class TicketsLevelTest : public LevelTest {
+protected:
+    TicketsLevelTest() {
+        sdk::GameAnalytics::Script().remoteValues = std::map<std::string, std::string>{{"ad_and_shop", "2"}};
+    }
+};
+
+TEST_F(TicketsLevelTest, TheCounterShowsOnANewScreenOnlyWhileAPartIsHeld) {
+    engine::GameObject* counter = Screen()->TicketsCounter.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->activeSelf());
+    const struct {
+        float progress;
+        bool shown;
+        const char* text;
+    } cases[] = {{0.5f, true, "2/4"}, {0.25f, true, "1/4"}, {0, false, "0/4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        Currency().ResetCurrencyAmount(CurrencyID::GrabTicketProgress);
+        Currency().AddCurrency(CurrencyID::GrabTicketProgress, c.progress);
+        ReopenScreen();
+        counter = Screen()->TicketsCounter.get();
+        EXPECT_EQ(counter->activeSelf(), c.shown);
+        EXPECT_EQ(Screen()->ticketsText->text(), c.text);
+        EXPECT_FLOAT_EQ(Screen()->ticketsProgressBar->value(), c.progress);
+    }
+}
+
+TEST_F(LevelTest, WithoutTicketsTheCounterStaysHiddenOnANewScreen) {
+    Currency().AddCurrency(CurrencyID::GrabTicketProgress, 0.5f);
+    ReopenScreen();
+    EXPECT_FALSE(Screen()->TicketsCounter->activeSelf());
 }
 
 TEST_F(LevelTest, TicketPartsAlwaysAddAQuarterAndOverlapsNeverCountTwice) {
