@@ -10,10 +10,20 @@
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Infrastructure/States/LoadStoreState.h"
 #include "Scripts/Infrastructure/States/StoreState.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
+#include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/DailyReward/DailyRewardService.h"
+#include "Scripts/MyServices/Input/InputService.h"
 #include "Scripts/MyServices/LoadingScene/LoadingSceneService.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/SaveReadData/LocalDataService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Store/StoreService.h"
+#include "Scripts/MyServices/Tutorials/TutorialsService.h"
+#include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/MyServices/VFX/VFXService.h"
 #include "e2e/AssetsWithout.h"
 #include "e2e/GameHost.h"
 #include "engine/DataFiles.h"
@@ -129,6 +139,31 @@ TEST(BootTest, RegistrationOrderAndPerFrameListeners) {
     EXPECT_GE(Ostrel::EventsObserver::Instance().HandlersCount(
                   Ostrel::EventsNameCreator::GetName(Ostrel::GameLoopEnum::RemoteConfigUpdated)),
               1u);
+}
+
+TEST(BootTest, EveryServiceIsInPlaceBeforeTheWaitsAndTheStoreOnlyAfterThem) {
+    GameHost game;
+    game.host().Step();
+    auto* machine = game.Machine();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_TRUE(machine->GetState<BootstrapState>()->loaded);
+    EXPECT_EQ(machine->ActiveState(), nullptr); // still waiting for the remote values
+    auto& services = AllServices::Container();
+    EXPECT_NE(services.Single<InputService>(), nullptr);
+    EXPECT_NE(services.Single<CurrencyService>(), nullptr);
+    EXPECT_NE(services.Single<VFXService>(), nullptr);
+    EXPECT_NE(services.Single<UpgradesService>(), nullptr);
+    EXPECT_NE(services.Single<RewardsService>(), nullptr);
+    EXPECT_NE(services.Single<DailyRewardService>(), nullptr);
+    EXPECT_NE(services.Single<SportObjectsService>(), nullptr);
+    EXPECT_NE(services.Single<BoostersService>(), nullptr);
+    EXPECT_NE(services.Single<TutorialsService>(), nullptr);
+    // The play timer, the input and the daily-reward timer, nothing more.
+    EXPECT_EQ(GameBootstrapper::instance()->onUpdate.Count(), 3u);
+    // The store reads the remote strategy, so it comes once the waits are over.
+    EXPECT_EQ(services.Single<StoreService>(), nullptr);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    EXPECT_NE(services.Single<StoreService>(), nullptr);
 }
 
 TEST(BootTest, PauseDuringTheWaitsSavesAndANewRunReadsItBack) {
