@@ -183,6 +183,17 @@ TEST(BootTest, PauseDuringTheWaitsSavesAndANewRunReadsItBack) {
     EXPECT_EQ(StaticData().DataHolder().currentLevelCounter, 7);
 }
 
+TEST(BootTest, ComingBackFromAPauseWritesNothing) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    game.host().engine().SendPause(true);
+    ASSERT_TRUE(engine::DataFiles::Exists("data.json"));
+    engine::DataFiles::Delete("data.json");
+    game.host().engine().SendPause(false);
+    game.host().Step();
+    EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
+}
+
 TEST(BootTest, LeavingTheStoreWritesTheSavedGame) {
     GameHost game;
     ASSERT_TRUE(game.StepUntilState<LevelState>(30));

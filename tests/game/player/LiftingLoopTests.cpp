@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "game/player/PlayerTestSupport.h"
 
 namespace {
@@ -107,6 +108,31 @@ TEST_F(LiftingLoopTest, ResetWhileLiftingPaysNothingAndShrinksInOneSecond) {
     EXPECT_EQ(lifts.started, 0);
     EXPECT_EQ(data->DataHolder().playerSportObjectsData.afterResetLifts, 1);
     EXPECT_NEAR(data->DataHolder().lastHeight, Players().startHeight, 1e-4f);
+}
+
+TEST_F(LiftingLoopTest, ASaleKeepsTheBestHeightAndTheFirstSaleTakesTheHeightItself) {
+    Players().autoLiftDelay = 1000;
+    const struct {
+        bool hasHighScore;
+        float height;
+        float best;
+    } cases[] = {{false, 5, 5}, {false, 20, 20}, {true, 5, 10}, {true, 20, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        data->DataHolder().hasHighScore = c.hasHighScore;
+        data->DataHolder().lastMaxHeight = 10;
+        data->DataHolder().lastHeight = c.height;
+        auto* player = SpawnLocal();
+        HeightOf(player).ResetHeight();
+        EXPECT_FLOAT_EQ(HeightOf(player).LastMaxHeight(), c.best);
+        EXPECT_FLOAT_EQ(data->DataHolder().lastMaxHeight, c.best);
+        EXPECT_TRUE(data->DataHolder().hasHighScore);
+        // The best-height marker stands just above the best height.
+        engine::Transform* marker = player->PlayerReferences()->playerCanvas->highScoreObj.get();
+        EXPECT_NEAR(marker->position().y, c.best * 1.11f, 1e-3f);
+        engine::Object::Destroy(player->gameObject());
+        host.Step();
+    }
 }
 
 TEST_F(LiftingLoopTest, MassFollowsTheLiftNotTheGainCurve) {
