@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsNameCreator.h"
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
@@ -8,12 +10,24 @@
 #include "Scripts/Infrastructure/LoadingCurtain.h"
 #include "Scripts/Infrastructure/States/BootstrapState.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/Infrastructure/States/LoadLevelState.h"
 #include "Scripts/Infrastructure/States/LoadStoreState.h"
 #include "Scripts/Infrastructure/States/StoreState.h"
+#include "Scripts/Level/LevelManager.h"
+#include "Scripts/MyServices/Boosters/BoostersService.h"
+#include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/DailyReward/DailyRewardService.h"
+#include "Scripts/MyServices/Input/InputService.h"
 #include "Scripts/MyServices/LoadingScene/LoadingSceneService.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/SaveReadData/LocalDataService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
+#include "Scripts/MyServices/SportObjects/SportObjectsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Store/StoreService.h"
+#include "Scripts/MyServices/Tutorials/TutorialsService.h"
+#include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/MyServices/VFX/VFXService.h"
 #include "e2e/AssetsWithout.h"
 #include "e2e/GameHost.h"
 #include "engine/DataFiles.h"
@@ -131,6 +145,31 @@ TEST(BootTest, RegistrationOrderAndPerFrameListeners) {
               1u);
 }
 
+TEST(BootTest, EveryServiceIsInPlaceBeforeTheWaitsAndTheStoreOnlyAfterThem) {
+    GameHost game;
+    game.host().Step();
+    auto* machine = game.Machine();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_TRUE(machine->GetState<BootstrapState>()->loaded);
+    EXPECT_EQ(machine->ActiveState(), nullptr); // still waiting for the remote values
+    auto& services = AllServices::Container();
+    EXPECT_NE(services.Single<InputService>(), nullptr);
+    EXPECT_NE(services.Single<CurrencyService>(), nullptr);
+    EXPECT_NE(services.Single<VFXService>(), nullptr);
+    EXPECT_NE(services.Single<UpgradesService>(), nullptr);
+    EXPECT_NE(services.Single<RewardsService>(), nullptr);
+    EXPECT_NE(services.Single<DailyRewardService>(), nullptr);
+    EXPECT_NE(services.Single<SportObjectsService>(), nullptr);
+    EXPECT_NE(services.Single<BoostersService>(), nullptr);
+    EXPECT_NE(services.Single<TutorialsService>(), nullptr);
+    // The play timer, the input and the daily-reward timer, nothing more.
+    EXPECT_EQ(GameBootstrapper::instance()->onUpdate.Count(), 3u);
+    // The store reads the remote strategy, so it comes once the waits are over.
+    EXPECT_EQ(services.Single<StoreService>(), nullptr);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    EXPECT_NE(services.Single<StoreService>(), nullptr);
+}
+
 TEST(BootTest, PauseDuringTheWaitsSavesAndANewRunReadsItBack) {
     GameHost game(false);
     game.host().Step();
@@ -142,6 +181,17 @@ TEST(BootTest, PauseDuringTheWaitsSavesAndANewRunReadsItBack) {
     game.Restart(false);
     game.host().Step();
     EXPECT_EQ(StaticData().DataHolder().currentLevelCounter, 7);
+}
+
+TEST(BootTest, ComingBackFromAPauseWritesNothing) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    game.host().engine().SendPause(true);
+    ASSERT_TRUE(engine::DataFiles::Exists("data.json"));
+    engine::DataFiles::Delete("data.json");
+    game.host().engine().SendPause(false);
+    game.host().Step();
+    EXPECT_FALSE(engine::DataFiles::Exists("data.json"));
 }
 
 TEST(BootTest, LeavingTheStoreWritesTheSavedGame) {
@@ -159,6 +209,66 @@ TEST(BootTest, LeavingTheStoreWritesTheSavedGame) {
     EXPECT_EQ(engine::Json::parse(*text)["currentLevelCounter"], 3);
     // Only the run's first level load starts a level for analytics.
     EXPECT_EQ(game.CountRecords("level_start"), 1);
+}
+
+TEST(BootTest, AScreenOpenedWhileTheLevelLoadsIsClosedOnceItHasLoaded) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    auto& services = AllServices::Container();
+    services.Single<LoadingSceneService>()->LoadStoreScene();
+    ASSERT_TRUE(game.StepUntilState<StoreState>(5));
+    services.Single<LoadingSceneService>()->LoadLevelScene(false);
+    // A screen that opens while the level loads does not outlive the load.
+    ASSERT_NE(services.Single<ScreensService>()->Open(ScreenID::UpgradeScreen), nullptr);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    auto* screens = services.Single<ScreensService>();
+    EXPECT_EQ(screens->OpenedCount(), 1);
+    EXPECT_TRUE(screens->IsOnlyScreenOpened(ScreenID::InGameScreen));
+}
+
+TEST(BootTest, TheRunsFirstLevelLoadShowsTheSplashAndEveryOtherLoadTheTransition) {
+    GameHost game;
+    auto* curtain = engine::FindObjectOfType<LoadingCurtain>(true);
+    ASSERT_NE(curtain, nullptr);
+    auto look = [curtain] {
+        return std::pair{curtain->splashStyle->activeSelf(), curtain->transitionStyle->activeSelf()};
+    };
+    ASSERT_TRUE(game.StepUntilState<LoadLevelState>(30));
+    EXPECT_TRUE(curtain->gameObject()->activeSelf());
+    EXPECT_EQ(look(), std::pair(true, false));
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    game.host().AdvanceSeconds(1);
+    ASSERT_FALSE(curtain->gameObject()->activeSelf());
+
+    auto* loading = AllServices::Container().Single<LoadingSceneService>();
+    loading->LoadStoreScene();
+    EXPECT_TRUE(curtain->gameObject()->activeSelf());
+    EXPECT_EQ(look(), std::pair(false, true));
+    ASSERT_TRUE(game.StepUntilState<StoreState>(5));
+    game.host().AdvanceSeconds(1);
+    ASSERT_FALSE(curtain->gameObject()->activeSelf());
+
+    loading->LoadLevelScene(false);
+    EXPECT_TRUE(curtain->gameObject()->activeSelf());
+    EXPECT_EQ(look(), std::pair(false, true));
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    game.host().AdvanceSeconds(1);
+    EXPECT_FALSE(curtain->gameObject()->activeSelf());
+}
+
+TEST(BootTest, LoadingTheLevelFromTheLevelGoesOnAtOnceWithoutALoad) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    game.host().AdvanceSeconds(1);
+    auto* level = engine::FindObjectOfType<LevelManager>();
+    ASSERT_NE(level, nullptr);
+    game.Machine()->Enter<LoadLevelState, LoadLevelStateData>(LoadLevelStateData{false});
+    EXPECT_TRUE(game.InState<LevelState>());
+    EXPECT_EQ(engine::FindObjectOfType<LevelManager>(), level);
+    game.host().AdvanceSeconds(1);
+    EXPECT_EQ(engine::FindObjectOfType<LevelManager>(), level);
+    EXPECT_TRUE(
+        AllServices::Container().Single<ScreensService>()->IsOnlyScreenOpened(ScreenID::InGameScreen));
 }
 
 TEST(BootTest, CurtainHideWaitsForTheFadeIn) {

@@ -69,6 +69,17 @@ TEST_F(SavedGameTest, AFreshGameHasEveryConfiguredUpgradeAndStoreEntry) {
     EXPECT_EQ(holder.currentLevelCounter, 1);
     EXPECT_FLOAT_EQ(holder.lastHeight, 1.4f);
     EXPECT_FLOAT_EQ(holder.lastMaxHeight, 10.0f);
+    EXPECT_FALSE(holder.hasHighScore); // no best height until the first sale
+    EXPECT_TRUE(holder.currencyData.currencyEntities.empty());
+    EXPECT_EQ(holder.dailyRewardData.dayCounter, 1);
+    EXPECT_FALSE(holder.dailyRewardData.claimedToday);
+    EXPECT_EQ(holder.playerSportObjectsData.currObjectIndex, 0);
+    EXPECT_EQ(holder.playerSportObjectsData.afterResetLifts, 0);
+    EXPECT_TRUE(holder.tutorialsData.completedTutorials.empty());
+    EXPECT_TRUE(holder.battleBotNicknames.empty());
+    EXPECT_EQ(holder.currentBattleBotIndex, 0);
+    EXPECT_FLOAT_EQ(holder.timer, 0);
+    EXPECT_TRUE(holder.savedBoosters.empty());
 }
 
 TEST_F(SavedGameTest, SavingAndReloadingInANewRunKeepsEverythingAndFloatsExact) {

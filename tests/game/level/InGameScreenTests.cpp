@@ -238,6 +238,29 @@ TEST_F(RewardedSaleTest, ExpiryMovesAlongTheLadderUpToItsLastRow) {
     EXPECT_EQ(config.RewardedLevelIndex(), 2);
 }
 
+TEST_F(RewardedSaleTest, TheFirstShowingOnAScreenLastsThirtySecondsLonger) {
+    auto& config = StaticData().MainGameConfig().rewardedButtonConfig;
+    engine::Json authored = config;
+    authored["minRewardedButtonLifeTime"] = 40;
+    authored["maxRewardedButtonLifeTime"] = 40;
+    config = authored.get<RewardedButtonConfig>();
+    Data().playerSportObjectsData.currObjectIndex = config.MinLevelToShow();
+    ReopenScreen();
+    RewardedResetHeight* rewarded = Screen()->resetHeightRwButton.get();
+    ASSERT_TRUE(rewarded->isShowing);
+    game.host().AdvanceSeconds(69);
+    EXPECT_TRUE(rewarded->Button()->image()->enabled());
+    game.host().AdvanceSeconds(2);
+    EXPECT_FALSE(rewarded->Button()->image()->enabled());
+    // Back after its 30 s pause, now for its plain life.
+    game.host().AdvanceSeconds(30);
+    ASSERT_TRUE(rewarded->Button()->image()->enabled());
+    game.host().AdvanceSeconds(39);
+    EXPECT_TRUE(rewarded->Button()->image()->enabled());
+    game.host().AdvanceSeconds(2);
+    EXPECT_FALSE(rewarded->Button()->image()->enabled());
+}
+
 TEST_F(RewardedSaleTest, NoOffersMeansNoButtonAndAPlainMultiplier) {
     auto& config = StaticData().MainGameConfig().rewardedButtonConfig;
     config = engine::Json::parse(R"({"buttonsData": [], "minLevelToShow": 0})").get<RewardedButtonConfig>();

@@ -176,6 +176,41 @@ TEST_F(LevelTest, FourTicketPartsFlyToTheCounterAndTheFourthFliesAWholeTicketAwa
     EXPECT_EQ(Screen()->ticketsText->text(), "1/4");
 }
 
+// The level with characters opened by tickets, from the remote configuration.
+class TicketsLevelTest : public LevelTest {
+protected:
+    TicketsLevelTest() {
+        sdk::GameAnalytics::Script().remoteValues = std::map<std::string, std::string>{{"ad_and_shop", "2"}};
+    }
+};
+
+TEST_F(TicketsLevelTest, TheCounterShowsOnANewScreenOnlyWhileAPartIsHeld) {
+    engine::GameObject* counter = Screen()->TicketsCounter.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->activeSelf());
+    const struct {
+        float progress;
+        bool shown;
+        const char* text;
+    } cases[] = {{0.5f, true, "2/4"}, {0.25f, true, "1/4"}, {0, false, "0/4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        Currency().ResetCurrencyAmount(CurrencyID::GrabTicketProgress);
+        Currency().AddCurrency(CurrencyID::GrabTicketProgress, c.progress);
+        ReopenScreen();
+        counter = Screen()->TicketsCounter.get();
+        EXPECT_EQ(counter->activeSelf(), c.shown);
+        EXPECT_EQ(Screen()->ticketsText->text(), c.text);
+        EXPECT_FLOAT_EQ(Screen()->ticketsProgressBar->value(), c.progress);
+    }
+}
+
+TEST_F(LevelTest, WithoutTicketsTheCounterStaysHiddenOnANewScreen) {
+    Currency().AddCurrency(CurrencyID::GrabTicketProgress, 0.5f);
+    ReopenScreen();
+    EXPECT_FALSE(Screen()->TicketsCounter->activeSelf());
+}
+
 TEST_F(LevelTest, TicketPartsAlwaysAddAQuarterAndOverlapsNeverCountTwice) {
     Level()->GetTicket(0);
     game.host().AdvanceSeconds(1);

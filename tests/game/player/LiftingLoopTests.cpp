@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "game/player/PlayerTestSupport.h"
 
 namespace {
@@ -107,6 +110,31 @@ TEST_F(LiftingLoopTest, ResetWhileLiftingPaysNothingAndShrinksInOneSecond) {
     EXPECT_NEAR(data->DataHolder().lastHeight, Players().startHeight, 1e-4f);
 }
 
+TEST_F(LiftingLoopTest, ASaleKeepsTheBestHeightAndTheFirstSaleTakesTheHeightItself) {
+    Players().autoLiftDelay = 1000;
+    const struct {
+        bool hasHighScore;
+        float height;
+        float best;
+    } cases[] = {{false, 5, 5}, {false, 20, 20}, {true, 5, 10}, {true, 20, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        data->DataHolder().hasHighScore = c.hasHighScore;
+        data->DataHolder().lastMaxHeight = 10;
+        data->DataHolder().lastHeight = c.height;
+        auto* player = SpawnLocal();
+        HeightOf(player).ResetHeight();
+        EXPECT_FLOAT_EQ(HeightOf(player).LastMaxHeight(), c.best);
+        EXPECT_FLOAT_EQ(data->DataHolder().lastMaxHeight, c.best);
+        EXPECT_TRUE(data->DataHolder().hasHighScore);
+        // The best-height marker stands just above the best height.
+        engine::Transform* marker = player->PlayerReferences()->playerCanvas->highScoreObj.get();
+        EXPECT_NEAR(marker->position().y, c.best * 1.11f, 1e-3f);
+        engine::Object::Destroy(player->gameObject());
+        host.Step();
+    }
+}
+
 TEST_F(LiftingLoopTest, MassFollowsTheLiftNotTheGainCurve) {
     const struct {
         float massModifier;
@@ -204,6 +232,65 @@ TEST_F(LiftingLoopTest, TapSpeedRisesWithTapsAndDecaysToOne) {
     EXPECT_LT(player->GetLiftDuration(), slow);
     host.AdvanceSeconds(5);
     EXPECT_FLOAT_EQ(tap->TapPerformance(), 1);
+}
+
+TEST_F(LiftingLoopTest, TapSpeedDecaysFasterTheFasterItIs) {
+    Players().autoLiftDelay = 1000;
+    Players().multiTapPerformancePerTap = 1;
+    Players().multiTapPerformanceMax = 3;
+    Players().multiTapPerformanceDecreasingBounds = {0.5f, 4.5f};
+    const struct {
+        int taps;
+        float rate; // per second, at the speed the taps reach
+    } cases[] = {{1, 2.5f}, {2, 4.5f}, {3, 4.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taps);
+        auto* player = SpawnLocal();
+        auto* tap = player->Modules().Single<PlayerMultipleTap>();
+        for (int i = 0; i < c.taps; ++i)
+            player->Lift(false);
+        const float speed = tap->TapPerformance();
+        EXPECT_FLOAT_EQ(speed, 1.0f + static_cast<float>(c.taps));
+        host.Step();
+        const float expected = std::min(3.0f, speed - engine::Time::deltaTime() * c.rate);
+        EXPECT_NEAR(tap->TapPerformance(), expected, 1e-4f);
+        engine::Object::Destroy(player->gameObject());
+        host.Step();
+    }
+}
+
+TEST_F(LiftingLoopTest, AutomaticLiftsWaitTheirDelayPlusTheLiftItself) {
+    auto* player = SpawnLocal();
+    const float duration = player->GetLiftDuration();
+    ASSERT_GT(duration, 0.1f);
+    Players().autoLiftDelay = 2 * duration;
+    std::vector<float> starts;
+    auto connection = HeightOf(player).oneTimeHeightAdded().Connect([&] { starts.push_back(Now()); });
+    ASSERT_TRUE(host.StepUntil([&] { return starts.size() == 3; }, 20));
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        EXPECT_NEAR(starts[i] - starts[i - 1], 3 * duration, 0.05f) << i;
+    connection.Disconnect();
+}
+
+TEST_F(LiftingLoopTest, TheArmBendsAtTheSpeedOfTheLift) {
+    Players().autoLiftDelay = 1000;
+    Players().multiTapPerformanceMax = 4;
+    Players().multiTapPerformanceDecreasingBounds = {0, 0};
+    const float taps[] = {0, 1, 3}; // tap speeds 1, 2 and 4
+    for (const float perTap : taps) {
+        SCOPED_TRACE(perTap);
+        Players().multiTapPerformancePerTap = perTap;
+        auto* player = SpawnLocal();
+        auto* animator = player->Modules().Single<PlayerSkin>()->CurrSkinObj()->Animator();
+        player->Lift(false);
+        const float duration = player->GetLiftDuration();
+        ASSERT_TRUE(host.StepUntil([&] { return animator->GetFloat("BendingSpeed") != 0; }, 1));
+        EXPECT_NEAR(animator->GetFloat("BendingSpeed"), Players().baseBendingArmAnimDuration / duration,
+                    1e-4f);
+        EXPECT_NEAR(player->GetLiftDuration(), duration, 1e-6f);
+        engine::Object::Destroy(player->gameObject());
+        host.Step();
+    }
 }
 
 TEST_F(LiftingLoopTest, BotLiftsOnlyOnceThePlayerPassesItsThreshold) {

@@ -189,6 +189,23 @@ TEST_F(ScreensServiceTest, CloseFadesOutThenDestroysAndASecondCloseDoesNothing) 
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(ScreensServiceTest, FadesTakeTheirOwnConfiguredTimes) {
+    staticData->MainGameConfig().screenShowDuration = 1.0f;
+    staticData->MainGameConfig().screenHideDuration = 0.5f;
+    TestScreen* screen = Open(ScreenID::InGameScreen);
+    host.AdvanceSeconds(0.9);
+    EXPECT_GT(Alpha(screen), 0);
+    EXPECT_LT(Alpha(screen), 1);
+    host.AdvanceSeconds(0.2);
+    EXPECT_FLOAT_EQ(Alpha(screen), 1);
+    engine::Ref<TestScreen> ref(screen);
+    screens->Close(ScreenID::InGameScreen);
+    host.AdvanceSeconds(0.4);
+    EXPECT_TRUE(ref);
+    host.AdvanceSeconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(ScreensServiceTest, CloseImmediatelyDestroysInTheSameCall) {
     engine::Ref<TestScreen> ref(Open(ScreenID::InGameScreen));
     int closed = 0;

@@ -10,7 +10,9 @@
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
 #include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
 #include "e2e/GameHost.h"
@@ -159,4 +161,37 @@ TEST_F(UpgradesScreenTest, TheAdvertButtonUpgradesForFreeOnceTheAdvertCompletes)
     lift->ADUpgradeButton()->Press();
     EXPECT_EQ(upgrades->GetUpgradeData(UpgradeType::LiftSpeed).upgradeLevel, 2);
     EXPECT_EQ(currency->GetCurrencyAmount(CurrencyID::Money), 0);
+}
+
+TEST_F(UpgradesScreenTest, TheFirstTutorialsUpgradeStepMakesSureTenMoneyAreThere) {
+    const struct {
+        float money;
+        float after;
+    } cases[] = {{0, 10}, {3, 10}, {9.5f, 10}, {25, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        auto* tutorials = AllServices::Container().Single<TutorialsService>();
+        ASSERT_TRUE(tutorials->IsStepAndType(TutorialType::Introduce, 0));
+        for (int step = 0; step < 3; ++step)
+            tutorials->MoveToNextStep(false);
+        SetMoney(c.money);
+        InGameScreen* level = nullptr;
+        ASSERT_TRUE(screens->TryGet(ScreenID::InGameScreen, level));
+        level->upgradesButton->Press();
+        UpgradesScreen* upgradesScreen = nullptr;
+        ASSERT_TRUE(screens->TryGet(ScreenID::UpgradeScreen, upgradesScreen));
+        EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Money), c.after);
+        EXPECT_EQ(level->moneyText->text(), ToUiFormat(c.after));
+        EXPECT_TRUE(tutorials->IsStepAndType(TutorialType::Introduce, 4));
+
+        // Opened again past that step, the screen gives nothing.
+        screens->Close(ScreenID::UpgradeScreen, true, nullptr, true);
+        SetMoney(c.money);
+        level->upgradesButton->Press();
+        EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Money), c.money);
+        EXPECT_TRUE(tutorials->IsStepAndType(TutorialType::Introduce, 4));
+
+        game.Restart();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+    }
 }
