@@ -298,6 +298,25 @@ TEST_F(TicketsStoreTest, ACharacterCostsTicketsAndIsBoughtWithThem) {
     EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Dorvillo);
 }
 
+TEST_F(TicketsStoreTest, TheStartingCharacterStaysOpenAndIsWornAgainWithoutAnAdvert) {
+    StoreItem* first = Cell("character_0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(Shown(first->buyForTicketsButton));
+    EXPECT_FALSE(Shown(first->buyAdBtn));
+    EXPECT_FALSE(Shown(first->buyCashBtn));
+
+    Screen()->extraTicketsButton->Press();
+    Screen()->extraTicketsButton->Press();
+    Cell("character_2")->SelectButton()->Press();
+    ASSERT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_2");
+
+    SkipEveryRewardedAdvert();
+    first->SelectButton()->Press();
+    EXPECT_EQ(skipped->shown, 0);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_0");
+    EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Plomvart);
+}
+
 class RewardsStoreTest : public StoreTest {
 protected:
     void SetUp() override {
