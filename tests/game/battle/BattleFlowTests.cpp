@@ -324,6 +324,25 @@ TEST_F(BattleTest, EqualObjectsAndLiftTimesColourBothPanelsAsLosing) {
     }
 }
 
+TEST_F(BattleTest, EqualHeightsAtTheEndLose) {
+    // Both hold the third sport object, which here gives no height: nobody grows.
+    StaticData().MainGameConfig().playersConfig.playerItemConfigs[2].massIncome = 0;
+    GiveTheRivalSportObject(2);
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_FLOAT_EQ(HeightOf(Manager()->LocalPlayer()), HeightOf(Manager()->BotPlayer()));
+    const BattleResultScreenData* result = Result()->ScreenData();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isWin);
+    EXPECT_FLOAT_EQ(result->massDifference, 0);
+    EXPECT_EQ(Data().currentBattleBotIndex, 0);
+    EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You will miss");
+    EXPECT_TRUE(Result()->objLose->activeSelf());
+    EXPECT_FALSE(Result()->objWin->activeSelf());
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 100);
+}
+
 TEST_F(BattleTest, ABoosterSavedTwiceGivesOneBattleButton) {
     Data().savedBoosters = {BoosterType::DoubleHand, BoosterType::DoubleHand};
     EnterLobby();
