@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
 #include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/MyServices/Upgrade/UpgradesService.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
 #include "Scripts/Player/Modules/PlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
 #include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
 #include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Screen.h"
@@ -14,6 +21,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "game/boosters/BoostersTestSupport.h"
 #include "game/level/LevelTestSupport.h"
 
 namespace {
@@ -95,6 +103,73 @@ TEST_F(LevelTest, UpgradesBadgeCountsAffordableUpgrades) {
     EXPECT_NE(Screen()->upgradesNotifAmountText->text(), "0");
 }
 
+TEST_F(LevelTest, TheUpgradesBadgeCountsEachAffordableUpgradeAndFollowsAFreeUpgrade) {
+    auto& upgrades = *AllServices::Container().Single<UpgradesService>();
+    const UpgradeType types[] = {UpgradeType::LiftSpeed, UpgradeType::Earnings, UpgradeType::OfflineIncome};
+    auto cost = [&](UpgradeType type, int above) {
+        return upgrades.GetValue(type, UpgradeValueType::Cost, above);
+    };
+    UpgradeType cheapest = types[0];
+    for (UpgradeType type : types)
+        if (cost(type, 0) < cost(cheapest, 0))
+            cheapest = type;
+    float dearest = 0;
+    for (UpgradeType type : types)
+        dearest = std::max(dearest, cost(type, 0));
+    Currency().AddCurrency(CurrencyID::Money, dearest);
+    EXPECT_EQ(Screen()->upgradesNotifAmountText->text(), "3");
+
+    // Only the cheapest is affordable, and only once.
+    Currency().ResetCurrencyAmount(CurrencyID::Money);
+    Currency().AddCurrency(CurrencyID::Money, cost(cheapest, 0));
+    for (UpgradeType type : types) {
+        if (type != cheapest) {
+            ASSERT_GT(cost(type, 0), cost(cheapest, 0));
+        }
+    }
+    ASSERT_GT(cost(cheapest, 1), cost(cheapest, 0));
+    ASSERT_TRUE(Screen()->upgradesNotif->activeSelf());
+    EXPECT_EQ(Screen()->upgradesNotifAmountText->text(), "1");
+
+    // An advert upgrade takes no money, yet the badge sees the dearer next level.
+    ASSERT_TRUE(game.host().StepUntil([] { return Ostrel::OstrelToolKit::Instance().wasInitialized(); }, 30));
+    Screen()->upgradesButton->Press();
+    game.host().Step();
+    UpgradesScreen* screen = nullptr;
+    ASSERT_TRUE(Screens().TryGet(ScreenID::UpgradeScreen, screen));
+    for (auto& row : screen->UpgradeItems()) {
+        if (row && row->Type() == cheapest)
+            row->ADUpgradeButton()->Press();
+    }
+    ASSERT_EQ(upgrades.GetUpgradeData(cheapest).upgradeLevel, 2);
+    EXPECT_FALSE(Screen()->upgradesNotif->activeSelf());
+}
+
+TEST_F(LevelTest, TheBattleButtonComesWithThePurchaseOfTheThirdObject) {
+    const auto& objects = StaticData().MainGameConfig().playersConfig.playerItemConfigs;
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(true, objects[1]));
+    EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
+    ReopenScreen();
+    EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(true, objects[2]));
+    EXPECT_TRUE(Screen()->battleButton->gameObject()->activeSelf());
+}
+
+TEST_F(LevelTest, TheUpgradesButtonOpensTheUpgradesScreen) {
+    UpgradesScreen* screen = nullptr;
+    ASSERT_FALSE(Screens().TryGet(ScreenID::UpgradeScreen, screen));
+    Screen()->upgradesButton->Press();
+    game.host().Step();
+    EXPECT_TRUE(Screens().TryGet(ScreenID::UpgradeScreen, screen));
+}
+
+TEST_F(LevelTest, InTheReviewPhaseTheStoreButtonIsShrunkAway) {
+    EXPECT_EQ(Screen()->storeButton->transform()->localScale(), engine::Vector3::one());
+    StaticData().MainGameConfig().isReviewPhase = true;
+    ReopenScreen();
+    EXPECT_EQ(Screen()->storeButton->transform()->localScale(), engine::Vector3::zero());
+}
+
 TEST_F(LevelTest, SavedBoostersGiveOneBarButtonPerType) {
     Data().savedBoosters = {BoosterType::DoubleHand, BoosterType::DoubleHand};
     ReopenScreen();
@@ -174,6 +249,47 @@ TEST_F(RewardedSaleTest, NoOffersMeansNoButtonAndAPlainMultiplier) {
     for (const auto& line : log.Lines())
         warnings += line.text.find("rewarded sale has no offers") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+// The rewarded sale through its button, on a network that completes only when told to.
+class RewardedSalePressTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+        ASSERT_NE(ads, nullptr);
+        auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
+        ads->SetImplementation(dummy, rewarded, dummy);
+    }
+    std::shared_ptr<boosters_test::ScriptedRewarded> rewarded =
+        std::make_shared<boosters_test::ScriptedRewarded>();
+};
+
+TEST_F(RewardedSalePressTest, ACompletedAdvertSellsTimesTheOfferAndStartsTheLadderAgain) {
+    auto& config = StaticData().MainGameConfig().rewardedButtonConfig;
+    config.SetRewardedLevelIndex(1);
+    const float multiplier = config.GetButtonData().value;
+    ASSERT_GT(multiplier, 1);
+    Data().playerSportObjectsData.currObjectIndex = config.MinLevelToShow();
+    ReopenScreen();
+    RewardedResetHeight* button = Screen()->resetHeightRwButton.get();
+    ASSERT_TRUE(button->isShowing);
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+
+    rewarded->completes = false;
+    button->Button()->Press();
+    EXPECT_EQ(rewarded->CountMentioning("multiply_mass_sale"), 1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 100);
+    EXPECT_TRUE(button->isShowing);
+
+    rewarded->completes = true;
+    button->Button()->Press();
+    EXPECT_EQ(rewarded->CountMentioning("multiply_mass_sale"), 2);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
+    EXPECT_FALSE(button->isShowing);
+    EXPECT_EQ(config.RewardedLevelIndex(), 0);
+    game.host().AdvanceSeconds(3);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 100 * multiplier);
 }
 
 // A tap circle shows for one second and a mass label until it has faded; then each
