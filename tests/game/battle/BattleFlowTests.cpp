@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Modules/Roulette/Arrow.h"
 #include "Modules/Roulette/BaseRoulette.h"
@@ -21,6 +22,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/battle/BattleTestSupport.h"
+#include "game/boosters/BoostersTestSupport.h"
 
 namespace {
 // A rival far too strong for the third sport object.
@@ -64,6 +66,10 @@ TEST_F(BattleTest, AWonBattleAddsTheGainMovesOnAndContinueLeaves) {
     EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), 100 + gainAtEnd, 1e-3);
     EXPECT_EQ(Data().currentBattleBotIndex, 1);
     EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You earned");
+    const BattleScreensConfig& looks = StaticData().MainGameConfig().uiGeneralConfig.battleScreensConfig;
+    EXPECT_EQ(Result()->massDifferenceText->text(), ToUiFormat(result->massDifference));
+    EXPECT_EQ(Result()->massDifferenceText->color(), looks.resultWinColor);
+    EXPECT_EQ(Result()->titleImage->sprite(), looks.resultWinTitleSprite);
     EXPECT_TRUE(Result()->objWin->activeSelf());
     EXPECT_FALSE(Result()->objLose->activeSelf());
     EXPECT_TRUE(Result()->rouletteManager->roulette->Arrow()->IsEnabled());
@@ -87,6 +93,10 @@ TEST_F(BattleTest, ALostBattleTakesTheGainAndTheSkipAdvertMovesOnWithoutTakingMo
     EXPECT_NEAR(afterLoss, 1000 - gainAtEnd, 1e-3);
     EXPECT_EQ(Data().currentBattleBotIndex, 0);
     EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You will miss");
+    const BattleScreensConfig& looks = StaticData().MainGameConfig().uiGeneralConfig.battleScreensConfig;
+    EXPECT_EQ(Result()->massDifferenceText->text(), ToUiFormat(result->massDifference));
+    EXPECT_EQ(Result()->massDifferenceText->color(), looks.resultLoseColor);
+    EXPECT_EQ(Result()->titleImage->sprite(), looks.resultLoseTitleSprite);
     EXPECT_TRUE(Result()->objLose->activeSelf());
     EXPECT_FALSE(Result()->objWin->activeSelf());
     EXPECT_FALSE(Result()->rouletteManager->roulette->Arrow()->IsEnabled());
@@ -379,6 +389,8 @@ TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLea
             ASSERT_EQ(boost, 0);
         } else {
             ASSERT_GT(boost, 0);
+            // The arrow's slice keeps the offer's amount up to date.
+            EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * boost));
         }
         // The watched advert pays at least the difference itself.
         const float paid = difference * std::max(boost, 1.0f);
@@ -389,6 +401,83 @@ TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLea
         EXPECT_NEAR(Data().lastHeight, height + ConvertHelper::MassToHeight(paid), 1e-4);
         EXPECT_TRUE(game.StepUntilState<LevelState>(10));
     }
+}
+
+TEST_F(BattleTest, TheHudCountsEachSidesGainAndFillsTheObjectOverEachLift) {
+    EnterLobby();
+    Lobby()->fightButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    BattlePlayerController* local = Manager()->LocalPlayer();
+    BattlePlayerController* bot = Manager()->BotPlayer();
+    EXPECT_EQ(Hud()->sportObjectIconImage->sprite(), HeldBy(local)->iconSprite);
+    auto gainOf = [](BattlePlayerController* player) {
+        return ToUiFormat(ConvertHelper::HeightToMass(HeightOf(player) - StartHeight()));
+    };
+
+    Hud()->BgButton()->Press();
+    const float lift = local->GetLiftDuration();
+    game.host().AdvanceSeconds(lift * 0.5);
+    EXPECT_NEAR(Hud()->sportObjectFillImage->fillAmount(), 0.5f, 0.05f);
+    EXPECT_EQ(Hud()->localPlayerMassText->text(), gainOf(local));
+    game.host().AdvanceSeconds(lift * 0.5 + 0.1);
+    EXPECT_FLOAT_EQ(Hud()->sportObjectFillImage->fillAmount(), 0);
+
+    ASSERT_TRUE(game.host().StepUntil([&] { return HeightOf(bot) > StartHeight(); }, 5));
+    game.host().AdvanceSeconds(0.3);
+    EXPECT_EQ(Hud()->localPlayerMassText->text(), gainOf(local));
+    EXPECT_EQ(Hud()->enemyPlayerMassText->text(), gainOf(bot));
+    EXPECT_NE(Hud()->enemyPlayerMassText->text(), Hud()->localPlayerMassText->text());
+}
+
+// The result's adverts on a network that completes only when told to.
+class BattleAdvertsTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+        ASSERT_NE(ads, nullptr);
+        auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
+        ads->SetImplementation(dummy, rewarded, dummy);
+    }
+    std::shared_ptr<boosters_test::ScriptedRewarded> rewarded =
+        std::make_shared<boosters_test::ScriptedRewarded>();
+};
+
+TEST_F(BattleAdvertsTest, EachResultButtonAsksForItsOwnAdvertAndAClosedOneChangesNothing) {
+    GiveTheRivalSportObject(12);
+    Currency().AddCurrency(CurrencyID::Mass, 1000);
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_FALSE(Result()->ScreenData()->isWin);
+    const float afterLoss = Currency().GetCurrencyAmount(CurrencyID::Mass);
+
+    rewarded->completes = false;
+    Result()->rwSkipEnemy->Press();
+    Result()->RestartWithBoosterButton->Press();
+    EXPECT_EQ(rewarded->placements.size(), 2u);
+    EXPECT_EQ(rewarded->CountMentioning("battle_skip"), 1);
+    EXPECT_EQ(rewarded->CountMentioning("battle_restart"), 1);
+    game.host().AdvanceSeconds(1);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Data().currentBattleBotIndex, 0);
+    EXPECT_FALSE(
+        AllServices::Container().Single<BoostersService>()->IsBoosterActive(BoosterType::DoubleHand));
+
+    // The restart, completed, gives a battle that is won; then the extra mass.
+    rewarded->completes = true;
+    Result()->RestartWithBoosterButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    Hud()->BgButton()->Press();
+    RunUntilResult();
+    ASSERT_TRUE(Result()->ScreenData()->isWin);
+    const float afterWin = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    ASSERT_GT(afterWin, afterLoss);
+    rewarded->completes = false;
+    Result()->rwCollectMass->Press();
+    EXPECT_EQ(rewarded->CountMentioning("battle_extra_mass"), 1);
+    game.host().AdvanceSeconds(1);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), afterWin);
 }
 
 TEST(BattleRivalSportObject, FollowsTheBattleCount) {

@@ -186,11 +186,24 @@ TEST_F(LevelTest, SavedBoostersGiveOneBarButtonPerType) {
 TEST_F(LevelTest, MassLabelsStayInsideHalfTheirBounds) {
     auto* bounds = Screen()->massIncomeItemsBounds.get();
     Currency().AddCurrency(CurrencyID::Mass, 0);
+    const engine::Vector2 size = bounds->rect().size();
+    int shown = 0;
     for (int i = 0; i < 12; ++i) {
         Level()->LocalPlayer()->Lift(false);
-        game.host().AdvanceSeconds(0.6);
+        // Labels are shown again from a pool: look at every one while it is up.
+        for (int frame = 0; frame < 36; ++frame) {
+            game.host().Step();
+            for (int c = 0; c < bounds->childCount(); ++c) {
+                auto* rect = dynamic_cast<engine::RectTransform*>(bounds->GetChild(c));
+                if (!rect || !rect->gameObject()->activeSelf())
+                    continue;
+                ++shown;
+                ASSERT_LE(std::abs(rect->anchoredPosition().x), size.x * 0.5f + 21) << "lift " << i;
+                ASSERT_LE(std::abs(rect->anchoredPosition().y), size.y * 0.5f + 41) << "lift " << i;
+            }
+        }
     }
-    const engine::Vector2 size = bounds->rect().size();
+    EXPECT_GT(shown, 0);
     int labels = 0;
     for (int i = 0; i < bounds->childCount(); ++i) {
         auto* rect = dynamic_cast<engine::RectTransform*>(bounds->GetChild(i));
