@@ -11,14 +11,17 @@
 #include "Scripts/Infrastructure/States/LoadLevelState.h"
 #include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "Scripts/Player/Modules/PlayerAnimator.h"
 #include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/Player/PlayerReferences.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyPlayer.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Animator.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/battle/BattleTestSupport.h"
@@ -383,6 +386,8 @@ TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLea
         Result()->UpdateExtraMassText(2);
         EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * 2));
 
+        // Cleared, so only the roulette can write the offer's amount from here on.
+        Result()->rwCollectAmountText->SetText("");
         game.host().AdvanceSeconds(c.settle);
         const float boost = Result()->rouletteManager->roulette->CurrentBoost();
         if (c.settle == 0) {
@@ -427,6 +432,50 @@ TEST_F(BattleTest, TheHudCountsEachSidesGainAndFillsTheObjectOverEachLift) {
     EXPECT_EQ(Hud()->localPlayerMassText->text(), gainOf(local));
     EXPECT_EQ(Hud()->enemyPlayerMassText->text(), gainOf(bot));
     EXPECT_NE(Hud()->enemyPlayerMassText->text(), Hud()->localPlayerMassText->text());
+}
+
+TEST_F(BattleTest, BothFightersShowOnlyTheirNamesOverheadInTheLocalColour) {
+    EnterLobby();
+    const engine::Color colour =
+        StaticData().MainGameConfig().uiGeneralConfig.inGameScreenConfig.localPlayerNickTextColor;
+    const struct {
+        BattlePlayerController* player;
+        std::string name;
+    } fighters[] = {{Manager()->LocalPlayer(), "You"},
+                    {Manager()->BotPlayer(), Data().GetCurrentBattleBotNickname()}};
+    for (const auto& f : fighters) {
+        SCOPED_TRACE(f.name);
+        PlayerCanvas* canvas = f.player->PlayerReferences()->playerCanvas.get();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->nickText->text(), f.name);
+        EXPECT_EQ(canvas->nickText->color(), colour);
+        EXPECT_FALSE(canvas->heightText->gameObject()->activeSelf());
+        EXPECT_FALSE(canvas->currentScoreObj->activeSelf());
+        EXPECT_FALSE(canvas->highScoreObj->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(BattleTest, TheCameraStandsFourHeightsFromThePivotAndFollowsTheGrowth) {
+    EnterLobby();
+    BattleManager* manager = Manager();
+    auto distance = [manager] {
+        auto* height = manager->LocalPlayer()->Modules().Single<AbstractPlayerHeight>();
+        const engine::Vector3 centre =
+            manager->cameraPivot->position() + engine::Vector3::up() * height->Scale();
+        return engine::Vector3::Distance(manager->camera->transform()->position(), centre);
+    };
+    EXPECT_NEAR(distance(), 4 * StartHeight(), 1e-2f);
+    EXPECT_FLOAT_EQ(manager->camera->nearClipPlane(), 0.1f);
+    EXPECT_GE(manager->camera->farClipPlane(), 200);
+
+    Lobby()->fightButton->Press();
+    Hud()->BgButton()->Press();
+    game.host().AdvanceSeconds(8);
+    const float grown = HeightOf(manager->LocalPlayer());
+    ASSERT_GT(grown, StartHeight() * 1.2f);
+    // The camera eases towards its place; once the lifts pause it is there.
+    EXPECT_NEAR(distance(), 4 * grown, 4 * (grown - StartHeight()) * 0.25f);
+    EXPECT_GT(distance(), 4 * StartHeight() * 1.1f);
 }
 
 // The result's adverts on a network that completes only when told to.

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <memory>
 
+#include "Modules/Utils/FloatToUiExtension.h"
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "Scripts/BoosterPlank/BoosterPlankItem.h"
 #include "Scripts/Configs/MainGameConfig.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
+#include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
 #include "Scripts/Player/Modules/PlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
+#include "Scripts/Player/PlayerReferences.h"
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
 #include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
 #include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
 #include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
+#include "engine/FindObjects.h"
 #include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Screen.h"
@@ -215,6 +221,50 @@ TEST_F(LevelTest, MassLabelsStayInsideHalfTheirBounds) {
     EXPECT_GT(labels, 0);
 }
 
+TEST_F(LevelTest, AFloatingMassLabelShowsWhatTheLiftPaysWithTheMassPlankInUse) {
+    ASSERT_TRUE(game.host().StepUntil([] { return Ostrel::OstrelToolKit::Instance().wasInitialized(); }, 30));
+    PlayerController* local = Level()->LocalPlayer();
+    auto* planks = local->Modules().Single<PlayerBoosterPlanks>();
+    planks->ShowBooster(BoosterPlankType::MassEarn);
+    local->PlayerReferences()->playerCanvas->boosterPlank->boosterButton->Press();
+    ASSERT_TRUE(planks->IsUsingBooster());
+    // Labels of the lifts before the plank have faded by now.
+    game.host().AdvanceSeconds(2);
+
+    const float before = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    local->Lift(false);
+    ASSERT_TRUE(
+        game.host().StepUntil([&] { return Currency().GetCurrencyAmount(CurrencyID::Mass) != before; }, 5));
+    const float paid = Currency().GetCurrencyAmount(CurrencyID::Mass) - before;
+    ASSERT_GT(paid, 0);
+    int labels = 0;
+    for (auto* label : engine::FindObjectsOfType<MassIncomeItem>()) {
+        if (!label->gameObject()->activeSelf())
+            continue;
+        ++labels;
+        EXPECT_EQ(label->massAmountText->text(), ToUiFormat(paid));
+    }
+    EXPECT_GT(labels, 0);
+}
+
+TEST_F(LevelTest, AFloatingMassLabelStaysASecondThenFadesAway) {
+    Level()->LocalPlayer()->Lift(false);
+    MassIncomeItem* label = nullptr;
+    ASSERT_TRUE(game.host().StepUntil(
+        [&] {
+            for (auto* item : engine::FindObjectsOfType<MassIncomeItem>())
+                if (item->gameObject()->activeSelf())
+                    label = item;
+            return label != nullptr;
+        },
+        5));
+    game.host().AdvanceSeconds(0.95);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(label->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+    game.host().AdvanceSeconds(0.35);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+}
+
 class RewardedSaleTest : public LevelTest {};
 
 TEST_F(RewardedSaleTest, HiddenBelowTheMinimumLevelThenShownTenSecondsAfterAPlainSale) {
@@ -262,6 +312,29 @@ TEST_F(RewardedSaleTest, NoOffersMeansNoButtonAndAPlainMultiplier) {
     for (const auto& line : log.Lines())
         warnings += line.text.find("rewarded sale has no offers") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(RewardedSaleTest, AnExpiryAndAQuitEachMoveTheOfferOneRowOn) {
+    auto& config = StaticData().MainGameConfig().rewardedButtonConfig;
+    ASSERT_GE(config.ButtonsData().size(), 3u);
+    config.SetRewardedLevelIndex(0);
+    Data().playerSportObjectsData.currObjectIndex = config.MinLevelToShow();
+    ReopenScreen();
+    RewardedResetHeight* rewarded = Screen()->resetHeightRwButton.get();
+    ASSERT_TRUE(rewarded->isShowing);
+    EXPECT_EQ(rewarded->Button()->image()->sprite(), config.ButtonsData()[0].sprite);
+    game.host().AdvanceSeconds(rewarded->lifeTime + 1);
+    EXPECT_FALSE(rewarded->isShowing);
+    EXPECT_EQ(config.RewardedLevelIndex(), 1);
+    // Back after its 30 s wait, with the next row's picture.
+    game.host().AdvanceSeconds(30);
+    ASSERT_TRUE(rewarded->isShowing);
+    EXPECT_EQ(rewarded->Button()->image()->sprite(), config.ButtonsData()[1].sprite);
+
+    game.host().engine().SendQuit();
+    game.Restart();
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    EXPECT_EQ(StaticData().MainGameConfig().rewardedButtonConfig.RewardedLevelIndex(), 2);
 }
 
 // The rewarded sale through its button, on a network that completes only when told to.
