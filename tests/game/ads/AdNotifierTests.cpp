@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/TestHost.h"
+#include "engine/Time.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/data/GameDataTestSupport.h"
@@ -108,6 +109,27 @@ TEST_F(NotifierFixture, ShowCancelsThePendingClearOfAnEarlierHide) {
     // Only the latest handler runs.
     host.Step(8);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(NotifierFixture, TheCountdownAndItsShowingSecondStandWhileTheGameIsPaused) {
+    config.adNotifierCd = 1;
+    int finished = 0;
+    engine::Time::SetTimeScale(0);
+    notifier->Show([&] { ++finished; });
+    host.Step(10);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(notifier->loadingBarText->text(), "AD IN 1");
+
+    engine::Time::SetTimeScale(1);
+    host.Step(4);
+    ASSERT_EQ(finished, 1);
+    ASSERT_FALSE(notifier->panel->activeSelf());
+    engine::Time::SetTimeScale(0);
+    host.Step(10);
+    EXPECT_TRUE(AdNotifier::IsShowing());
+    engine::Time::SetTimeScale(1);
+    host.Step(3);
+    EXPECT_FALSE(AdNotifier::IsShowing());
 }
 
 TEST_F(NotifierFixture, PreviewsTheMoneyOrTheTicketPartByStrategy) {

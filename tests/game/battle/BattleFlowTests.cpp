@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Modules/Roulette/Arrow.h"
 #include "Modules/Roulette/BaseRoulette.h"
@@ -10,19 +11,23 @@
 #include "Scripts/Infrastructure/States/LoadLevelState.h"
 #include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "Scripts/Player/Modules/PlayerAnimator.h"
 #include "Scripts/Player/Modules/PlayerBoosters.h"
 #include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/Player/PlayerReferences.h"
 #include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyPlayer.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Animator.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/battle/BattleTestSupport.h"
+#include "game/boosters/BoostersTestSupport.h"
 #include "game/roulette/PointerOverSlice.h"
 
 namespace {
@@ -68,6 +73,10 @@ TEST_F(BattleTest, AWonBattleAddsTheGainMovesOnAndContinueLeaves) {
     EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), 100 + gainAtEnd, 1e-3);
     EXPECT_EQ(Data().currentBattleBotIndex, 1);
     EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You earned");
+    const BattleScreensConfig& looks = StaticData().MainGameConfig().uiGeneralConfig.battleScreensConfig;
+    EXPECT_EQ(Result()->massDifferenceText->text(), ToUiFormat(result->massDifference));
+    EXPECT_EQ(Result()->massDifferenceText->color(), looks.resultWinColor);
+    EXPECT_EQ(Result()->titleImage->sprite(), looks.resultWinTitleSprite);
     EXPECT_TRUE(Result()->objWin->activeSelf());
     EXPECT_FALSE(Result()->objLose->activeSelf());
     EXPECT_TRUE(Result()->rouletteManager->roulette->Arrow()->IsEnabled());
@@ -91,6 +100,10 @@ TEST_F(BattleTest, ALostBattleTakesTheGainAndTheSkipAdvertMovesOnWithoutTakingMo
     EXPECT_NEAR(afterLoss, 1000 - gainAtEnd, 1e-3);
     EXPECT_EQ(Data().currentBattleBotIndex, 0);
     EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You will miss");
+    const BattleScreensConfig& looks = StaticData().MainGameConfig().uiGeneralConfig.battleScreensConfig;
+    EXPECT_EQ(Result()->massDifferenceText->text(), ToUiFormat(result->massDifference));
+    EXPECT_EQ(Result()->massDifferenceText->color(), looks.resultLoseColor);
+    EXPECT_EQ(Result()->titleImage->sprite(), looks.resultLoseTitleSprite);
     EXPECT_TRUE(Result()->objLose->activeSelf());
     EXPECT_FALSE(Result()->objWin->activeSelf());
     EXPECT_FALSE(Result()->rouletteManager->roulette->Arrow()->IsEnabled());
@@ -328,6 +341,25 @@ TEST_F(BattleTest, EqualObjectsAndLiftTimesColourBothPanelsAsLosing) {
     }
 }
 
+TEST_F(BattleTest, EqualHeightsAtTheEndLose) {
+    // Both hold the third sport object, which here gives no height: nobody grows.
+    StaticData().MainGameConfig().playersConfig.playerItemConfigs[2].massIncome = 0;
+    GiveTheRivalSportObject(2);
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_FLOAT_EQ(HeightOf(Manager()->LocalPlayer()), HeightOf(Manager()->BotPlayer()));
+    const BattleResultScreenData* result = Result()->ScreenData();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isWin);
+    EXPECT_FLOAT_EQ(result->massDifference, 0);
+    EXPECT_EQ(Data().currentBattleBotIndex, 0);
+    EXPECT_EQ(Result()->massDifferenceTitleText->text(), "You will miss");
+    EXPECT_TRUE(Result()->objLose->activeSelf());
+    EXPECT_FALSE(Result()->objWin->activeSelf());
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 100);
+}
+
 TEST_F(BattleTest, ABoosterSavedTwiceGivesOneBattleButton) {
     Data().savedBoosters = {BoosterType::DoubleHand, BoosterType::DoubleHand};
     EnterLobby();
@@ -358,12 +390,16 @@ TEST_F(BattleTest, CollectingTheExtraMassPaysTheDifferenceTimesTheRouletteAndLea
         Result()->UpdateExtraMassText(2);
         EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * 2));
 
+        // Cleared, so only the roulette can write the offer's amount from here on.
+        Result()->rwCollectAmountText->SetText("");
         game.host().AdvanceSeconds(c.settle);
         const float boost = Result()->rouletteManager->roulette->CurrentBoost();
         if (c.settle == 0) {
             ASSERT_EQ(boost, 0);
         } else {
             ASSERT_GT(boost, 0);
+            // The arrow's slice keeps the offer's amount up to date.
+            EXPECT_EQ(Result()->rwCollectAmountText->text(), ToUiFormat(difference * boost));
         }
         // The watched advert pays at least the difference itself.
         const float paid = difference * std::max(boost, 1.0f);
@@ -409,6 +445,127 @@ TEST_F(BattleTest, TheRouletteHighlightsShowsAndPaysTheSliceUnderItsPointer) {
     Result()->rwCollectMass->Press();
     EXPECT_NEAR(Currency().GetCurrencyAmount(CurrencyID::Mass), mass + difference * 3, 1e-2);
     EXPECT_TRUE(game.StepUntilState<LevelState>(10));
+}
+
+TEST_F(BattleTest, TheHudCountsEachSidesGainAndFillsTheObjectOverEachLift) {
+    EnterLobby();
+    Lobby()->fightButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    BattlePlayerController* local = Manager()->LocalPlayer();
+    BattlePlayerController* bot = Manager()->BotPlayer();
+    EXPECT_EQ(Hud()->sportObjectIconImage->sprite(), HeldBy(local)->iconSprite);
+    auto gainOf = [](BattlePlayerController* player) {
+        return ToUiFormat(ConvertHelper::HeightToMass(HeightOf(player) - StartHeight()));
+    };
+
+    Hud()->BgButton()->Press();
+    const float lift = local->GetLiftDuration();
+    game.host().AdvanceSeconds(lift * 0.5);
+    EXPECT_NEAR(Hud()->sportObjectFillImage->fillAmount(), 0.5f, 0.05f);
+    EXPECT_EQ(Hud()->localPlayerMassText->text(), gainOf(local));
+    game.host().AdvanceSeconds(lift * 0.5 + 0.1);
+    EXPECT_FLOAT_EQ(Hud()->sportObjectFillImage->fillAmount(), 0);
+
+    ASSERT_TRUE(game.host().StepUntil([&] { return HeightOf(bot) > StartHeight(); }, 5));
+    game.host().AdvanceSeconds(0.3);
+    EXPECT_EQ(Hud()->localPlayerMassText->text(), gainOf(local));
+    EXPECT_EQ(Hud()->enemyPlayerMassText->text(), gainOf(bot));
+    EXPECT_NE(Hud()->enemyPlayerMassText->text(), Hud()->localPlayerMassText->text());
+}
+
+TEST_F(BattleTest, BothFightersShowOnlyTheirNamesOverheadInTheLocalColour) {
+    EnterLobby();
+    const engine::Color colour =
+        StaticData().MainGameConfig().uiGeneralConfig.inGameScreenConfig.localPlayerNickTextColor;
+    const struct {
+        BattlePlayerController* player;
+        std::string name;
+    } fighters[] = {{Manager()->LocalPlayer(), "You"},
+                    {Manager()->BotPlayer(), Data().GetCurrentBattleBotNickname()}};
+    for (const auto& f : fighters) {
+        SCOPED_TRACE(f.name);
+        PlayerCanvas* canvas = f.player->PlayerReferences()->playerCanvas.get();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->nickText->text(), f.name);
+        EXPECT_EQ(canvas->nickText->color(), colour);
+        EXPECT_FALSE(canvas->heightText->gameObject()->activeSelf());
+        EXPECT_FALSE(canvas->currentScoreObj->activeSelf());
+        EXPECT_FALSE(canvas->highScoreObj->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(BattleTest, TheCameraStandsFourHeightsFromThePivotAndFollowsTheGrowth) {
+    EnterLobby();
+    BattleManager* manager = Manager();
+    auto distance = [manager] {
+        auto* height = manager->LocalPlayer()->Modules().Single<AbstractPlayerHeight>();
+        const engine::Vector3 centre =
+            manager->cameraPivot->position() + engine::Vector3::up() * height->Scale();
+        return engine::Vector3::Distance(manager->camera->transform()->position(), centre);
+    };
+    EXPECT_NEAR(distance(), 4 * StartHeight(), 1e-2f);
+    EXPECT_FLOAT_EQ(manager->camera->nearClipPlane(), 0.1f);
+    EXPECT_GE(manager->camera->farClipPlane(), 200);
+
+    Lobby()->fightButton->Press();
+    Hud()->BgButton()->Press();
+    game.host().AdvanceSeconds(8);
+    const float grown = HeightOf(manager->LocalPlayer());
+    ASSERT_GT(grown, StartHeight() * 1.2f);
+    // The camera eases towards its place; once the lifts pause it is there.
+    EXPECT_NEAR(distance(), 4 * grown, 4 * (grown - StartHeight()) * 0.25f);
+    EXPECT_GT(distance(), 4 * StartHeight() * 1.1f);
+}
+
+// The result's adverts on a network that completes only when told to.
+class BattleAdvertsTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+        ASSERT_NE(ads, nullptr);
+        auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
+        ads->SetImplementation(dummy, rewarded, dummy);
+    }
+    std::shared_ptr<boosters_test::ScriptedRewarded> rewarded =
+        std::make_shared<boosters_test::ScriptedRewarded>();
+};
+
+TEST_F(BattleAdvertsTest, EachResultButtonAsksForItsOwnAdvertAndAClosedOneChangesNothing) {
+    GiveTheRivalSportObject(12);
+    Currency().AddCurrency(CurrencyID::Mass, 1000);
+    EnterLobby();
+    FightToTheEnd();
+    ASSERT_FALSE(Result()->ScreenData()->isWin);
+    const float afterLoss = Currency().GetCurrencyAmount(CurrencyID::Mass);
+
+    rewarded->completes = false;
+    Result()->rwSkipEnemy->Press();
+    Result()->RestartWithBoosterButton->Press();
+    EXPECT_EQ(rewarded->placements.size(), 2u);
+    EXPECT_EQ(rewarded->CountMentioning("battle_skip"), 1);
+    EXPECT_EQ(rewarded->CountMentioning("battle_restart"), 1);
+    game.host().AdvanceSeconds(1);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Data().currentBattleBotIndex, 0);
+    EXPECT_FALSE(
+        AllServices::Container().Single<BoostersService>()->IsBoosterActive(BoosterType::DoubleHand));
+
+    // The restart, completed, gives a battle that is won; then the extra mass.
+    rewarded->completes = true;
+    Result()->RestartWithBoosterButton->Press();
+    ASSERT_NE(Hud(), nullptr);
+    Hud()->BgButton()->Press();
+    RunUntilResult();
+    ASSERT_TRUE(Result()->ScreenData()->isWin);
+    const float afterWin = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    ASSERT_GT(afterWin, afterLoss);
+    rewarded->completes = false;
+    Result()->rwCollectMass->Press();
+    EXPECT_EQ(rewarded->CountMentioning("battle_extra_mass"), 1);
+    game.host().AdvanceSeconds(1);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), afterWin);
 }
 
 TEST(BattleRivalSportObject, FollowsTheBattleCount) {

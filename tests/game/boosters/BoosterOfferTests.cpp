@@ -2,7 +2,9 @@
 #include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
+#include "engine/Time.h"
 #include "engine/UI/Button.h"
+#include "engine/Rendering/Animator.h"
 #include "engine/UI/Image.h"
 #include "game/boosters/BoostersTestSupport.h"
 
@@ -200,6 +202,8 @@ TEST_F(BoostersTest, TheBarButtonAsksForAnAdvertOnlyWhileItsBoosterIsIdle) {
     item->TryUseSkill();
     EXPECT_EQ(rewarded->CountMentioning("booster_menu"), 1);
     EXPECT_FALSE(Boosters().IsBoosterActive(BoosterType::AutoClick));
+    // The button's "Stop" plays for a closed advert too.
+    EXPECT_EQ(item->animator->TriggerCount("Stop"), 1);
 
     rewarded->completes = true;
     item->TryUseSkill();
@@ -208,4 +212,34 @@ TEST_F(BoostersTest, TheBarButtonAsksForAnAdvertOnlyWhileItsBoosterIsIdle) {
     EXPECT_EQ(rewarded->CountMentioning("booster_menu"), 2);
     game.host().Step();
     EXPECT_LT(item->bgFillImage->fillAmount(), 1);
+}
+
+TEST_F(BoosterOffersTest, AFasterGameClockShortensTheTimedOffersWait) {
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    CompleteIntroduce();
+    // The first offer came at once.
+    ASSERT_EQ(Boosters().BoosterOfferIndex(), 1);
+    const double lastOffer = game.WallSeconds();
+    ASSERT_EQ(TakeOffer(), Entry(0));
+    engine::Time::SetTimeScale(2);
+    const int before = Boosters().BoosterOfferIndex();
+    ASSERT_TRUE(game.host().StepUntil([&] { return Boosters().BoosterOfferIndex() != before; }, 90));
+    engine::Time::SetTimeScale(1);
+    const double gap = game.WallSeconds() - lastOffer;
+    EXPECT_GE(gap, BoostersService::TimedOfferCooldown / 2);
+    EXPECT_LT(gap, BoostersService::TimedOfferCooldown / 2 + 0.1);
+}
+
+TEST_F(BoosterOffersTest, ALevelOfferWaitsWhileTheBoosterAtTheTimedIndexRuns) {
+    const BoosterType running = Entry(static_cast<std::size_t>(Boosters().BoosterOfferIndex()));
+    Screen()->SpawnBoosters({running});
+    Screen()->GetBoosterItem(running)->selectButton->Press();
+    ASSERT_TRUE(Boosters().IsBoosterActive(running));
+    Data().playerSportObjectsData.currObjectIndex = 4;
+    game.host().AdvanceSeconds(BoostersService::OfferOpenDelay + 1);
+    EXPECT_EQ(OfferScreen(), nullptr);
+    EXPECT_FALSE(BoostersService::isLevelFourBoosterShowed());
+
+    ASSERT_TRUE(game.host().StepUntil([&] { return !Boosters().IsBoosterActive(running); }, 300));
+    EXPECT_EQ(TakeOffer(), Entry(0));
 }

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "Modules/Utils/FloatToUiExtension.h"
+#include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
+#include "Scripts/BoosterPlank/BoosterPlankItem.h"
 #include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/MyServices/Upgrade/UpgradesService.h"
+#include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
+#include "Scripts/Player/Modules/PlayerBoosterPlanks.h"
 #include "Scripts/Player/Modules/PlayerHeight.h"
 #include "Scripts/Player/PlayerController.h"
+#include "Scripts/Player/PlayerReferences.h"
 #include "Scripts/UI/Screens/InGameScreen/MassIncomeItem.h"
 #include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
+#include "engine/FindObjects.h"
 #include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Screen.h"
@@ -15,6 +28,7 @@
 #include "engine/UI/Raycast.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "game/boosters/BoostersTestSupport.h"
 #include "game/level/LevelTestSupport.h"
 
 namespace {
@@ -96,6 +110,73 @@ TEST_F(LevelTest, UpgradesBadgeCountsAffordableUpgrades) {
     EXPECT_NE(Screen()->upgradesNotifAmountText->text(), "0");
 }
 
+TEST_F(LevelTest, TheUpgradesBadgeCountsEachAffordableUpgradeAndFollowsAFreeUpgrade) {
+    auto& upgrades = *AllServices::Container().Single<UpgradesService>();
+    const UpgradeType types[] = {UpgradeType::LiftSpeed, UpgradeType::Earnings, UpgradeType::OfflineIncome};
+    auto cost = [&](UpgradeType type, int above) {
+        return upgrades.GetValue(type, UpgradeValueType::Cost, above);
+    };
+    UpgradeType cheapest = types[0];
+    for (UpgradeType type : types)
+        if (cost(type, 0) < cost(cheapest, 0))
+            cheapest = type;
+    float dearest = 0;
+    for (UpgradeType type : types)
+        dearest = std::max(dearest, cost(type, 0));
+    Currency().AddCurrency(CurrencyID::Money, dearest);
+    EXPECT_EQ(Screen()->upgradesNotifAmountText->text(), "3");
+
+    // Only the cheapest is affordable, and only once.
+    Currency().ResetCurrencyAmount(CurrencyID::Money);
+    Currency().AddCurrency(CurrencyID::Money, cost(cheapest, 0));
+    for (UpgradeType type : types) {
+        if (type != cheapest) {
+            ASSERT_GT(cost(type, 0), cost(cheapest, 0));
+        }
+    }
+    ASSERT_GT(cost(cheapest, 1), cost(cheapest, 0));
+    ASSERT_TRUE(Screen()->upgradesNotif->activeSelf());
+    EXPECT_EQ(Screen()->upgradesNotifAmountText->text(), "1");
+
+    // An advert upgrade takes no money, yet the badge sees the dearer next level.
+    ASSERT_TRUE(game.host().StepUntil([] { return Ostrel::OstrelToolKit::Instance().wasInitialized(); }, 30));
+    Screen()->upgradesButton->Press();
+    game.host().Step();
+    UpgradesScreen* screen = nullptr;
+    ASSERT_TRUE(Screens().TryGet(ScreenID::UpgradeScreen, screen));
+    for (auto& row : screen->UpgradeItems()) {
+        if (row && row->Type() == cheapest)
+            row->ADUpgradeButton()->Press();
+    }
+    ASSERT_EQ(upgrades.GetUpgradeData(cheapest).upgradeLevel, 2);
+    EXPECT_FALSE(Screen()->upgradesNotif->activeSelf());
+}
+
+TEST_F(LevelTest, TheBattleButtonComesWithThePurchaseOfTheThirdObject) {
+    const auto& objects = StaticData().MainGameConfig().playersConfig.playerItemConfigs;
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(true, objects[1]));
+    EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
+    ReopenScreen();
+    EXPECT_FALSE(Screen()->battleButton->gameObject()->activeSelf());
+    ASSERT_TRUE(SportObjects().BuyNewSportObject(true, objects[2]));
+    EXPECT_TRUE(Screen()->battleButton->gameObject()->activeSelf());
+}
+
+TEST_F(LevelTest, TheUpgradesButtonOpensTheUpgradesScreen) {
+    UpgradesScreen* screen = nullptr;
+    ASSERT_FALSE(Screens().TryGet(ScreenID::UpgradeScreen, screen));
+    Screen()->upgradesButton->Press();
+    game.host().Step();
+    EXPECT_TRUE(Screens().TryGet(ScreenID::UpgradeScreen, screen));
+}
+
+TEST_F(LevelTest, InTheReviewPhaseTheStoreButtonIsShrunkAway) {
+    EXPECT_EQ(Screen()->storeButton->transform()->localScale(), engine::Vector3::one());
+    StaticData().MainGameConfig().isReviewPhase = true;
+    ReopenScreen();
+    EXPECT_EQ(Screen()->storeButton->transform()->localScale(), engine::Vector3::zero());
+}
+
 TEST_F(LevelTest, SavedBoostersGiveOneBarButtonPerType) {
     Data().savedBoosters = {BoosterType::DoubleHand, BoosterType::DoubleHand};
     ReopenScreen();
@@ -112,11 +193,24 @@ TEST_F(LevelTest, SavedBoostersGiveOneBarButtonPerType) {
 TEST_F(LevelTest, MassLabelsStayInsideHalfTheirBounds) {
     auto* bounds = Screen()->massIncomeItemsBounds.get();
     Currency().AddCurrency(CurrencyID::Mass, 0);
+    const engine::Vector2 size = bounds->rect().size();
+    int shown = 0;
     for (int i = 0; i < 12; ++i) {
         Level()->LocalPlayer()->Lift(false);
-        game.host().AdvanceSeconds(0.6);
+        // Labels are shown again from a pool: look at every one while it is up.
+        for (int frame = 0; frame < 36; ++frame) {
+            game.host().Step();
+            for (int c = 0; c < bounds->childCount(); ++c) {
+                auto* rect = dynamic_cast<engine::RectTransform*>(bounds->GetChild(c));
+                if (!rect || !rect->gameObject()->activeSelf())
+                    continue;
+                ++shown;
+                ASSERT_LE(std::abs(rect->anchoredPosition().x), size.x * 0.5f + 21) << "lift " << i;
+                ASSERT_LE(std::abs(rect->anchoredPosition().y), size.y * 0.5f + 41) << "lift " << i;
+            }
+        }
     }
-    const engine::Vector2 size = bounds->rect().size();
+    EXPECT_GT(shown, 0);
     int labels = 0;
     for (int i = 0; i < bounds->childCount(); ++i) {
         auto* rect = dynamic_cast<engine::RectTransform*>(bounds->GetChild(i));
@@ -126,6 +220,50 @@ TEST_F(LevelTest, MassLabelsStayInsideHalfTheirBounds) {
         ++labels;
     }
     EXPECT_GT(labels, 0);
+}
+
+TEST_F(LevelTest, AFloatingMassLabelShowsWhatTheLiftPaysWithTheMassPlankInUse) {
+    ASSERT_TRUE(game.host().StepUntil([] { return Ostrel::OstrelToolKit::Instance().wasInitialized(); }, 30));
+    PlayerController* local = Level()->LocalPlayer();
+    auto* planks = local->Modules().Single<PlayerBoosterPlanks>();
+    planks->ShowBooster(BoosterPlankType::MassEarn);
+    local->PlayerReferences()->playerCanvas->boosterPlank->boosterButton->Press();
+    ASSERT_TRUE(planks->IsUsingBooster());
+    // Labels of the lifts before the plank have faded by now.
+    game.host().AdvanceSeconds(2);
+
+    const float before = Currency().GetCurrencyAmount(CurrencyID::Mass);
+    local->Lift(false);
+    ASSERT_TRUE(
+        game.host().StepUntil([&] { return Currency().GetCurrencyAmount(CurrencyID::Mass) != before; }, 5));
+    const float paid = Currency().GetCurrencyAmount(CurrencyID::Mass) - before;
+    ASSERT_GT(paid, 0);
+    int labels = 0;
+    for (auto* label : engine::FindObjectsOfType<MassIncomeItem>()) {
+        if (!label->gameObject()->activeSelf())
+            continue;
+        ++labels;
+        EXPECT_EQ(label->massAmountText->text(), ToUiFormat(paid));
+    }
+    EXPECT_GT(labels, 0);
+}
+
+TEST_F(LevelTest, AFloatingMassLabelStaysASecondThenFadesAway) {
+    Level()->LocalPlayer()->Lift(false);
+    MassIncomeItem* label = nullptr;
+    ASSERT_TRUE(game.host().StepUntil(
+        [&] {
+            for (auto* item : engine::FindObjectsOfType<MassIncomeItem>())
+                if (item->gameObject()->activeSelf())
+                    label = item;
+            return label != nullptr;
+        },
+        5));
+    game.host().AdvanceSeconds(0.95);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(label->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+    game.host().AdvanceSeconds(0.35);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
 }
 
 class RewardedSaleTest : public LevelTest {};
@@ -143,7 +281,7 @@ TEST_F(RewardedSaleTest, HiddenBelowTheMinimumLevelThenShownTenSecondsAfterAPlai
     EXPECT_FALSE(rewarded->isShowing);
     game.host().AdvanceSeconds(1);
     EXPECT_TRUE(rewarded->isShowing);
-    EXPECT_TRUE(rewarded->Button()->image()->enabled());
+    EXPECT_TRUE(rewarded->Button()->gameObject()->activeInHierarchy());
 }
 
 namespace {
@@ -249,16 +387,16 @@ TEST_F(RewardedSaleTest, TheFirstShowingOnAScreenLastsThirtySecondsLonger) {
     RewardedResetHeight* rewarded = Screen()->resetHeightRwButton.get();
     ASSERT_TRUE(rewarded->isShowing);
     game.host().AdvanceSeconds(69);
-    EXPECT_TRUE(rewarded->Button()->image()->enabled());
+    EXPECT_TRUE(rewarded->Button()->gameObject()->activeInHierarchy());
     game.host().AdvanceSeconds(2);
-    EXPECT_FALSE(rewarded->Button()->image()->enabled());
+    EXPECT_FALSE(rewarded->Button()->gameObject()->activeInHierarchy());
     // Back after its 30 s pause, now for its plain life.
     game.host().AdvanceSeconds(30);
-    ASSERT_TRUE(rewarded->Button()->image()->enabled());
+    ASSERT_TRUE(rewarded->Button()->gameObject()->activeInHierarchy());
     game.host().AdvanceSeconds(39);
-    EXPECT_TRUE(rewarded->Button()->image()->enabled());
+    EXPECT_TRUE(rewarded->Button()->gameObject()->activeInHierarchy());
     game.host().AdvanceSeconds(2);
-    EXPECT_FALSE(rewarded->Button()->image()->enabled());
+    EXPECT_FALSE(rewarded->Button()->gameObject()->activeInHierarchy());
 }
 
 TEST_F(RewardedSaleTest, NoOffersMeansNoButtonAndAPlainMultiplier) {
@@ -278,6 +416,70 @@ TEST_F(RewardedSaleTest, NoOffersMeansNoButtonAndAPlainMultiplier) {
     for (const auto& line : log.Lines())
         warnings += line.text.find("rewarded sale has no offers") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(RewardedSaleTest, AnExpiryAndAQuitEachMoveTheOfferOneRowOn) {
+    auto& config = StaticData().MainGameConfig().rewardedButtonConfig;
+    ASSERT_GE(config.ButtonsData().size(), 3u);
+    config.SetRewardedLevelIndex(0);
+    Data().playerSportObjectsData.currObjectIndex = config.MinLevelToShow();
+    ReopenScreen();
+    RewardedResetHeight* rewarded = Screen()->resetHeightRwButton.get();
+    ASSERT_TRUE(rewarded->isShowing);
+    EXPECT_EQ(rewarded->Button()->image()->sprite(), config.ButtonsData()[0].sprite);
+    game.host().AdvanceSeconds(rewarded->lifeTime + 1);
+    EXPECT_FALSE(rewarded->isShowing);
+    EXPECT_EQ(config.RewardedLevelIndex(), 1);
+    // Back after its 30 s wait, with the next row's picture.
+    game.host().AdvanceSeconds(30);
+    ASSERT_TRUE(rewarded->isShowing);
+    EXPECT_EQ(rewarded->Button()->image()->sprite(), config.ButtonsData()[1].sprite);
+
+    game.host().engine().SendQuit();
+    game.Restart();
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    EXPECT_EQ(StaticData().MainGameConfig().rewardedButtonConfig.RewardedLevelIndex(), 2);
+}
+
+// The rewarded sale through its button, on a network that completes only when told to.
+class RewardedSalePressTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+        ASSERT_NE(ads, nullptr);
+        auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
+        ads->SetImplementation(dummy, rewarded, dummy);
+    }
+    std::shared_ptr<boosters_test::ScriptedRewarded> rewarded =
+        std::make_shared<boosters_test::ScriptedRewarded>();
+};
+
+TEST_F(RewardedSalePressTest, ACompletedAdvertSellsTimesTheOfferAndStartsTheLadderAgain) {
+    auto& config = StaticData().MainGameConfig().rewardedButtonConfig;
+    config.SetRewardedLevelIndex(1);
+    const float multiplier = config.GetButtonData().value;
+    ASSERT_GT(multiplier, 1);
+    Data().playerSportObjectsData.currObjectIndex = config.MinLevelToShow();
+    ReopenScreen();
+    RewardedResetHeight* button = Screen()->resetHeightRwButton.get();
+    ASSERT_TRUE(button->isShowing);
+    Currency().AddCurrency(CurrencyID::Mass, 100);
+
+    rewarded->completes = false;
+    button->Button()->Press();
+    EXPECT_EQ(rewarded->CountMentioning("multiply_mass_sale"), 1);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 100);
+    EXPECT_TRUE(button->isShowing);
+
+    rewarded->completes = true;
+    button->Button()->Press();
+    EXPECT_EQ(rewarded->CountMentioning("multiply_mass_sale"), 2);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass), 0);
+    EXPECT_FALSE(button->isShowing);
+    EXPECT_EQ(config.RewardedLevelIndex(), 0);
+    game.host().AdvanceSeconds(3);
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 100 * multiplier);
 }
 
 // A tap circle shows for one second and a mass label until it has faded; then each

@@ -76,6 +76,8 @@ TEST(TimeProgressionTrackerTest, ASecondTrackerRemovesItselfAndLeavesTheCountAlo
     EXPECT_EQ(TimeProgressionTracker::Instance(), first);
     EXPECT_TRUE(secondObject->IsAlive());
     EXPECT_EQ(secondObject->GetComponent<TimeProgressionTracker>(), nullptr);
+    // The one that went keeps no seconds of its own.
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("savedSecondsKey"));
     EXPECT_EQ(Minutes(), std::vector<std::string>{"Start 1"});
     host.AdvanceSeconds(30.2);
     EXPECT_EQ(Minutes(), (std::vector<std::string>{"Start 1", "Complete 1", "Start 2"}));

@@ -61,10 +61,21 @@ TEST_F(PlayerCameraTest, PendingUnlockOutlivesNoCharacter) {
     auto* player = SpawnLocal();
     HeightOf(player).ResetHeight();
     ASSERT_TRUE(host.StepUntil([&] { return !HeightOf(player).IsResetting(); }, 3));
-    // The scene goes before the 0.5 s unlock is due.
+    ASSERT_TRUE(CameraOf(player).IsFarClipPlaneLocked());
+    // The scene goes before the 0.5 s unlock is due; a late write to the gone module
+    // would stop the sanitised run here.
+    engine::Ref<PlayerController> gone = player;
     engine::Object::Destroy(player->gameObject());
     host.AdvanceSeconds(1);
-    SUCCEED();
+    EXPECT_FALSE(gone);
+
+    // The frames go on and the next character's camera follows its own distance.
+    NewCamera();
+    auto* next = SpawnLocal();
+    host.Step();
+    EXPECT_FALSE(CameraOf(next).IsFarClipPlaneLocked());
+    EXPECT_FLOAT_EQ(MainCamera()->nearClipPlane(), 0.1f);
+    EXPECT_LT(MainCamera()->farClipPlane(), 210);
 }
 
 TEST_F(PlayerCameraTest, WithoutInputTheCameraStaysWhereItIsOnceTheOrbitOpens) {

@@ -12,6 +12,7 @@
 #include "engine/DataFiles.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/UI/Button.h"
@@ -140,6 +141,26 @@ TEST_F(StoreSceneTest, DraggingInTheHatsStepsAndSelectsTheNewCharactersHat) {
     WaitForSlides();
     EXPECT_EQ(Carousel()->CurrentActiveIndex(), 2);
     EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_2");
+}
+
+TEST_F(StoreSceneTest, DraggingInTheSkinsSelectsTheSavedSkinOfTheNewCharacter) {
+    SkinObject* dorvillo = Carousel()->Characters[2]->GetComponent<SkinObject>();
+    ASSERT_NE(dorvillo, nullptr);
+    ASSERT_EQ(dorvillo->CharacterType, Character::Dorvillo);
+    engine::PlayerPrefs::SetInt(dorvillo->MaterialKey(), 2);
+    Choose(StoreCategoryType::Skin);
+    Data().storeData.GetStoreCategoryData(StoreCategoryType::Skin).activeItemId = "skin_1";
+
+    EndDrag(20);
+    WaitForSlides();
+    ASSERT_EQ(Carousel()->CurrentActiveIndex(), 1);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_0");
+    EndDrag(20);
+    WaitForSlides();
+    ASSERT_EQ(Carousel()->CurrentActiveIndex(), 2);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Skin), "skin_2");
+    EXPECT_TRUE(Cell("skin_2")->bgSelected->activeSelf());
+    EXPECT_FALSE(Cell("skin_0")->bgSelected->activeSelf());
 }
 
 TEST_F(StoreSceneTest, TheLookChosenInTheStoreIsWornInTheLevelAndAfterARestart) {

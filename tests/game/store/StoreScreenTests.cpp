@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/Text.h"
+#include "game/boosters/BoostersTestSupport.h"
 #include "game/store/StoreTestSupport.h"
 
 using store_test::StoreTest;
@@ -333,6 +335,25 @@ TEST_F(TicketsStoreTest, ACharacterCostsTicketsAndIsBoughtWithThem) {
     EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Dorvillo);
 }
 
+TEST_F(TicketsStoreTest, TheStartingCharacterStaysOpenAndIsWornAgainWithoutAnAdvert) {
+    StoreItem* first = Cell("character_0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(Shown(first->buyForTicketsButton));
+    EXPECT_FALSE(Shown(first->buyAdBtn));
+    EXPECT_FALSE(Shown(first->buyCashBtn));
+
+    Screen()->extraTicketsButton->Press();
+    Screen()->extraTicketsButton->Press();
+    Cell("character_2")->SelectButton()->Press();
+    ASSERT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_2");
+
+    SkipEveryRewardedAdvert();
+    first->SelectButton()->Press();
+    EXPECT_EQ(skipped->shown, 0);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character), "character_0");
+    EXPECT_EQ(StorePlayerBody()->CharacterType, Character::Plomvart);
+}
+
 class RewardsStoreTest : public StoreTest {
 protected:
     void SetUp() override {
@@ -405,4 +426,22 @@ TEST(InterstitialStartAnnounceViewTest, EachPhraseChangeReplacesTheValueShownBef
     EXPECT_FALSE(go->activeSelf());
     view->Show();
     EXPECT_TRUE(go->activeSelf());
+}
+
+TEST_F(StoreScreenTest, TheExtraMoneyAndAnAdvertPricedItemAskForTheirOwnAdverts) {
+    auto network = std::make_shared<boosters_test::ScriptedRewarded>();
+    network->completes = false;
+    auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+    ads->SetImplementation(ads->InterstitialSystem(), network, ads->BannerSystem());
+    Screen()->extraMoneyButton->Press();
+    EXPECT_EQ(network->CountMentioning("store_extra_money"), 1);
+
+    Choose(StoreCategoryType::Hat);
+    Item(StoreCategoryType::Hat, "hat_5").cost = 0;
+    Item(StoreCategoryType::Hat, "hat_5").adsRequired = 3;
+    Screen()->UpdateItems();
+    Cell("hat_5")->SelectButton()->Press();
+    EXPECT_EQ(network->CountMentioning("store_item_step"), 1);
+    EXPECT_EQ(network->placements.size(), 2u);
+    EXPECT_EQ(Data().storeData.GetStoreItemData("hat_5").adsWatched, 0);
 }

@@ -8,7 +8,9 @@
 #include "Scripts/MyServices/Store/CharacterOpenStrategyByRewards.h"
 #include "Scripts/MyServices/Store/CharacterOpenStrategyByTickets.h"
 #include "engine/GameObject.h"
+#include "engine/TestHost.h"
 #include "engine/UI/Text.h"
+#include "game/data/GameDataTestSupport.h"
 #include "game/store/StoreTestSupport.h"
 
 using store_test::StoreTest;
@@ -24,12 +26,28 @@ Kind KindOf(const StoreService& store) {
 } // namespace
 
 TEST(TicketPriceTest, GrowsBySevenTenthsTruncatedInSinglePrecision) {
-    CharacterOpenStrategyByTickets strategy(nullptr);
+    engine::TestHost host;
+    CharacterOpenStrategyByTickets strategy(&RegisterDataServices());
     const std::vector<int> expected = {2, 4, 6, 7, 9, 11, 12, 14, 16, 18, 19, 21};
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(strategy.TicketPrice(i), expected[static_cast<std::size_t>(i - 1)]) << "item " << i;
-    // Without a configuration there is nothing to rewrite.
+
+    // The same prices land on the store's characters; the starting one keeps its own.
+    ASSERT_NE(strategy.CharacterCategory(), nullptr);
+    const auto& items = strategy.CharacterCategory()->items;
+    ASSERT_GE(items.size(), 6u);
+    ASSERT_LE(items.size(), expected.size() + 1);
+    for (auto& item : items)
+        item->ticketsCost = -1;
     strategy.SetLogic();
+    EXPECT_EQ(items[0]->ticketsCost, -1);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        EXPECT_EQ(items[i]->ticketsCost, expected[i - 1]) << items[i]->id;
+
+    // Without a configuration there is nothing to rewrite.
+    CharacterOpenStrategyByTickets bare(nullptr);
+    EXPECT_EQ(bare.CharacterCategory(), nullptr);
+    bare.SetLogic();
 }
 
 class StrategyTest : public StoreTest {};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Modules/Utils/FloatToUiExtension.h"
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
@@ -20,7 +23,9 @@
 #include "engine/NumberFormat.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "game/boosters/BoostersTestSupport.h"
 
 namespace {
 // The real game in the level, with the upgrades screen opened from its template.
@@ -194,4 +199,28 @@ TEST_F(UpgradesScreenTest, TheFirstTutorialsUpgradeStepMakesSureTenMoneyAreThere
         game.Restart();
         ASSERT_NO_FATAL_FAILURE(SetUp());
     }
+}
+
+TEST_F(UpgradesScreenTest, OnlyTheOfflineIncomeRowLowersItsValueLabel) {
+    UpgradesScreen* screen = OpenScreen();
+    auto valueY = [&](UpgradeType type) {
+        return dynamic_cast<engine::RectTransform*>(Row(screen, type)->valueText->transform())
+            ->anchoredPosition()
+            .y;
+    };
+    EXPECT_FLOAT_EQ(valueY(UpgradeType::OfflineIncome), -85);
+    EXPECT_NE(valueY(UpgradeType::LiftSpeed), -85);
+    EXPECT_FLOAT_EQ(valueY(UpgradeType::LiftSpeed), valueY(UpgradeType::Earnings));
+}
+
+TEST_F(UpgradesScreenTest, TheAdvertButtonAsksForTheUpgradeAdvertAndAClosedOneBuysNothing) {
+    ASSERT_TRUE(game.host().StepUntil([] { return Ostrel::OstrelToolKit::Instance().wasInitialized(); }, 30));
+    auto network = std::make_shared<boosters_test::ScriptedRewarded>();
+    network->completes = false;
+    auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+    ads->SetImplementation(ads->InterstitialSystem(), network, ads->BannerSystem());
+    UpgradesScreen* screen = OpenScreen();
+    Row(screen, UpgradeType::Earnings)->ADUpgradeButton()->Press();
+    EXPECT_EQ(network->placements, std::vector<std::string>{"ad_rewarded_upgrade"});
+    EXPECT_EQ(upgrades->GetUpgradeData(UpgradeType::Earnings).upgradeLevel, 1);
 }
