@@ -46,9 +46,11 @@ const PlayerSportObjectConfig* HeldBy(BattlePlayerController* player) {
 TEST_F(BattleTest, AWonBattleAddsTheGainMovesOnAndContinueLeaves) {
     Currency().AddCurrency(CurrencyID::Mass, 100);
     EnterLobby();
+    ASSERT_TRUE(Manager()->battleLobbyBg->activeSelf());
     Lobby()->fightButton->Press();
     ASSERT_NE(Hud(), nullptr);
     EXPECT_EQ(Lobby(), nullptr);
+    EXPECT_FALSE(Manager()->battleLobbyBg->activeSelf());
 
     // Before the first tap the time stands and nobody lifts.
     game.host().AdvanceSeconds(3);

@@ -1,12 +1,20 @@
+#include <algorithm>
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
 #include "Scripts/Infrastructure/States/StoreState.h"
 #include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
+#include "engine/Rendering/Animator.h"
 #include "engine/Time.h"
 #include "engine/UI/Button.h"
-#include "engine/Rendering/Animator.h"
 #include "engine/UI/Image.h"
 #include "game/boosters/BoostersTestSupport.h"
+#include "sdk/Analytics/GameAnalytics.h"
 
 namespace {
 struct LevelOfferCase {
@@ -242,4 +250,31 @@ TEST_F(BoosterOffersTest, ALevelOfferWaitsWhileTheBoosterAtTheTimedIndexRuns) {
 
     ASSERT_TRUE(game.host().StepUntil([&] { return !Boosters().IsBoosterActive(running); }, 300));
     EXPECT_EQ(TakeOffer(), Entry(0));
+}
+
+// Interstitials allowed from the start, so a declined offer's request can pass the pacing.
+class DeclinedOfferTest : public BoosterOffersTest {
+protected:
+    void SetUp() override {
+        sdk::GameAnalytics::Script().remoteValues =
+            std::map<std::string, std::string>{{"inters_seconds", "0"}};
+        BoosterOffersTest::SetUp();
+    }
+};
+
+TEST_F(DeclinedOfferTest, DecliningAnOfferAsksForTheOfferClosedInterstitial) {
+    std::vector<std::string> requests;
+    engine::ScopedConnection onRequest =
+        Ostrel::EventsObserver::Instance().Connect("InterstitialRequest", [&](Ostrel::ObservableData* data) {
+            requests.push_back(std::any_cast<std::string>(data->at("ad_placement")));
+        });
+    Data().playerSportObjectsData.currObjectIndex = 4;
+    WaitForOfferScreen();
+    BoosterOfferScreen* screen = OfferScreen();
+    ASSERT_NE(screen, nullptr);
+    const std::string popup = "ad_interstitial_open_ingame_popup";
+    ASSERT_EQ(std::count(requests.begin(), requests.end(), popup), 0);
+    screen->closeButton->Press();
+    game.host().AdvanceSeconds(6); // past the advert's countdown
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), popup), 1);
 }

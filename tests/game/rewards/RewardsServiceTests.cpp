@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Content/Templates/Templates.h"
@@ -17,6 +18,8 @@
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
 #include "engine/TestHost.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/data/GameDataTestSupport.h"
 
@@ -52,7 +55,8 @@ protected:
 
     // Icons shown or hidden, but not those kept idle for the next flight.
     int IconsAlive() {
-        return static_cast<int>(engine::FindObjectsOfType<FloatingReward>(true).size()) - rewards->IdleIcons();
+        return static_cast<int>(engine::FindObjectsOfType<FloatingReward>(true).size()) -
+               rewards->IdleIcons();
     }
 
     // Steps frame by frame, noting each new label text.
@@ -93,6 +97,31 @@ TEST_F(RewardsFixture, ASaleCountsTheLabelUpAndGrantsOnceTheLastIconLands) {
     EXPECT_FLOAT_EQ(currency->GetCurrencyAmount(CurrencyID::Money), 65.0f);
     EXPECT_EQ(currencyAdded, 1);
     EXPECT_EQ(IconsAlive(), 0);
+}
+
+TEST_F(RewardsFixture, IconsStartNearTheirAnchorAndFirstBackAwayFromTheLabel) {
+    SetPackAmount(RewardType::Money, -1);
+    label->transform()->SetPosition({400, 300, 0});
+    flightHost->StartCoroutine(rewards->RewardingRoutine(RewardType::Money, label.get(), 25));
+    std::vector<std::pair<FloatingReward*, float>> shown;
+    for (auto* icon : engine::FindObjectsOfType<FloatingReward>()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_LE(rect->anchoredPosition().magnitude(), 99.001f);
+        if (icon->image && icon->image->enabled())
+            shown.emplace_back(icon, engine::Vector3::Distance(icon->transform()->position(),
+                                                               label->transform()->position()));
+    }
+    ASSERT_EQ(shown.size(), 10u);
+    host.AdvanceSeconds(0.2);
+    int away = 0;
+    for (const auto& [icon, before] : shown) {
+        const float now =
+            engine::Vector3::Distance(icon->transform()->position(), label->transform()->position());
+        EXPECT_GE(now, before - 1e-3f);
+        away += now > before + 1e-3f ? 1 : 0;
+    }
+    EXPECT_GT(away, 0);
 }
 
 TEST_F(RewardsFixture, IconCountFollowsThePackAmount) {

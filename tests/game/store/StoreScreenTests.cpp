@@ -18,6 +18,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/boosters/BoostersTestSupport.h"
 #include "game/store/StoreTestSupport.h"
@@ -444,4 +445,13 @@ TEST_F(StoreScreenTest, TheExtraMoneyAndAnAdvertPricedItemAskForTheirOwnAdverts)
     EXPECT_EQ(network->CountMentioning("store_item_step"), 1);
     EXPECT_EQ(network->placements.size(), 2u);
     EXPECT_EQ(Data().storeData.GetStoreItemData("hat_5").adsWatched, 0);
+}
+
+TEST_F(StoreScreenTest, ChoosingATabPutsTheListBackAtTheTop) {
+    auto* list = Screen()->itemsHolder.get();
+    ASSERT_NE(list, nullptr);
+    list->SetAnchoredPosition({list->anchoredPosition().x, 480});
+    Choose(Screen()->CurrentCategory == StoreCategoryType::Hat ? StoreCategoryType::Skin
+                                                               : StoreCategoryType::Hat);
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, 0);
 }

@@ -224,3 +224,17 @@ TEST_F(UpgradesScreenTest, TheAdvertButtonAsksForTheUpgradeAdvertAndAClosedOneBu
     EXPECT_EQ(network->placements, std::vector<std::string>{"ad_rewarded_upgrade"});
     EXPECT_EQ(upgrades->GetUpgradeData(UpgradeType::Earnings).upgradeLevel, 1);
 }
+
+TEST_F(UpgradesScreenTest, BuyingAnUpgradeAtTheFourthIntroduceStepMovesTheTutorialOn) {
+    auto& tutorials = *AllServices::Container().Single<TutorialsService>();
+    ASSERT_TRUE(tutorials.IsStepAndType(TutorialType::Introduce, 0));
+    for (int step = 0; step < 3; ++step)
+        tutorials.MoveToNextStep(false);
+    UpgradesScreen* screen = OpenScreen();
+    ASSERT_TRUE(tutorials.IsStepAndType(TutorialType::Introduce, 4));
+    UpgradeItem* lift = Row(screen, UpgradeType::LiftSpeed);
+    ASSERT_TRUE(lift->MoneyUpgradeButton()->interactable());
+    lift->MoneyUpgradeButton()->Press();
+    ASSERT_EQ(upgrades->GetUpgradeData(UpgradeType::LiftSpeed).upgradeLevel, 2);
+    EXPECT_TRUE(tutorials.IsStepAndType(TutorialType::Introduce, 5));
+}
