@@ -16,6 +16,7 @@
 #include "engine/Json.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSettings.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
@@ -75,6 +76,17 @@ TEST_F(LevelTest, SaleWithoutMassChangesNothingAndShrinksNobody) {
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 0);
     for (const auto& player : Level()->PlayerControllers())
         EXPECT_FALSE(HeightOf(player.get())->IsResetting());
+}
+
+TEST_F(LevelTest, ASaleShrinksEveryCharacterAndMovesTheFirstTutorialPastItsSellStep) {
+    Tutorials().MoveToNextStep(false);
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 1));
+    ASSERT_GT(Level()->PlayerControllers().size(), 1u);
+    Currency().AddCurrency(CurrencyID::Mass, 5);
+    Screen()->resetHeightButton->Press();
+    EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 2));
+    for (const auto& player : Level()->PlayerControllers())
+        EXPECT_TRUE(HeightOf(player.get())->IsResetting());
 }
 
 TEST_F(LevelTest, SaleMoneyIsInTheWalletWhenTheLevelIsLeftAtOnce) {
