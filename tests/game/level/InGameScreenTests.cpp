@@ -7,6 +7,7 @@
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
 #include "Scripts/BoosterPlank/BoosterPlankItem.h"
 #include "Scripts/Configs/MainGameConfig.h"
+#include "Scripts/Helpers/ConvertHelper.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
 #include "Scripts/Player/Canvas/PlayerCanvas.h"
 #include "Scripts/Player/Modules/AbstractPlayerHeight.h"
@@ -71,6 +72,21 @@ TEST_F(LevelTest, TheMassLabelShowsEveryLiftsMassAsSoonAsItIsPaid) {
                   InGameScreen::FormatMass(Currency().GetCurrencyAmount(CurrencyID::Mass)))
             << lift;
     }
+}
+
+TEST_F(LevelTest, TheLiftThatBringsTheMassToTheSecondObjectsPriceMovesTheFirstTutorialOn) {
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 0));
+    PlayerController* player = Level()->LocalPlayer();
+    Currency().ResetCurrencyAmount(CurrencyID::Mass);
+    // The price is exactly what the next lift pays.
+    StaticData().MainGameConfig().playersConfig.playerItemConfigs[1].price =
+        ConvertHelper::HeightToMass(player->GetHeightIncreaseAmount(), player);
+    engine::TestPointer finger(game.host());
+    finger.Tap(FreeSpot());
+    ASSERT_TRUE(game.host().StepUntil([&] { return Currency().GetCurrencyAmount(CurrencyID::Mass) > 0; }, 5));
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Mass),
+                    StaticData().MainGameConfig().playersConfig.playerItemConfigs[1].price);
+    EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 1));
 }
 
 TEST_F(LevelTest, ClosingAllScreensEndsEveryBindingOfTheScreen) {

@@ -99,6 +99,17 @@ TEST_F(LevelTest, SaleWithoutMassChangesNothingAndShrinksNobody) {
         EXPECT_FALSE(HeightOf(player.get())->IsResetting());
 }
 
+TEST_F(LevelTest, ASaleShrinksEveryCharacterAndMovesTheFirstTutorialPastItsSellStep) {
+    Tutorials().MoveToNextStep(false);
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 1));
+    ASSERT_GT(Level()->PlayerControllers().size(), 1u);
+    Currency().AddCurrency(CurrencyID::Mass, 5);
+    Screen()->resetHeightButton->Press();
+    EXPECT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 2));
+    for (const auto& player : Level()->PlayerControllers())
+        EXPECT_TRUE(HeightOf(player.get())->IsResetting());
+}
+
 TEST_F(LevelTest, SaleMoneyIsInTheWalletWhenTheLevelIsLeftAtOnce) {
     Currency().AddCurrency(CurrencyID::Mass, 50);
     Level()->ConvertPlayerMassToMoney(false);

@@ -145,6 +145,20 @@ TEST_F(LevelTest, CardsShowTheirRoleAndGateTheirButtons) {
     EXPECT_TRUE(cards[1]->IsShaking());
 }
 
+TEST_F(LevelTest, AtTheFirstTutorialsUpgradeStepNoCardIsBoughtWithMoney) {
+    const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+    ASSERT_EQ(cards.size(), 3u);
+    for (int step = 0; step < 3; ++step)
+        Tutorials().MoveToNextStep(false);
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 3));
+    Currency().AddCurrency(CurrencyID::Money, Objects()[1].price);
+    EXPECT_FALSE(cards[1]->buyMoneyButton->interactable());
+    EXPECT_FALSE(cards[1]->IsShaking());
+    Tutorials().MoveToNextStep(false);
+    Currency().AddCurrency(CurrencyID::Money, 0);
+    EXPECT_TRUE(cards[1]->buyMoneyButton->interactable());
+}
+
 TEST_F(LevelTest, AffordableCardShakesAPartOfEveryCycleAndStopsWhenMoneyRunsShort) {
     const auto& cards = Screen()->sportObjectsList->SpawnedItems();
     ASSERT_GE(cards.size(), 2u);

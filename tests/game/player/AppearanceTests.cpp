@@ -67,6 +67,20 @@ TEST_F(AppearanceTest, StoreSkinsChangeTheMaterialOnlyOutsideTheReviewPhase) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
 
+TEST_F(AppearanceTest, NicknamesShowInTheLocalPlayersColourAndInWhiteForBots) {
+    auto* local = SpawnLocal();
+    auto* bot = SpawnBot(1.2f);
+    engine::Text* localNick = local->PlayerReferences()->playerCanvas->nickText.get();
+    engine::Text* botNick = bot->PlayerReferences()->playerCanvas->nickText.get();
+    EXPECT_EQ(localNick->text(), "You");
+    EXPECT_EQ(botNick->text(), "Bot");
+    const engine::Color own =
+        data->MainGameConfig().uiGeneralConfig.inGameScreenConfig.localPlayerNickTextColor;
+    ASSERT_FALSE(own == engine::Color::white());
+    EXPECT_TRUE(localNick->color() == own);
+    EXPECT_TRUE(botNick->color() == engine::Color::white());
+}
+
 TEST_F(AppearanceTest, HatsShowAndRememberPerCharacter) {
     auto* player = SpawnLocal();
     auto* skin = player->Modules().Single<PlayerSkin>();

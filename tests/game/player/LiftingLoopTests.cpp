@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/Player/Canvas/PlayerCanvas.h"
+#include "engine/UI/Image.h"
 #include "game/player/PlayerTestSupport.h"
 
 namespace {
@@ -289,6 +290,64 @@ TEST_F(LiftingLoopTest, TheArmBendsAtTheSpeedOfTheLift) {
                     1e-4f);
         EXPECT_NEAR(player->GetLiftDuration(), duration, 1e-6f);
         engine::Object::Destroy(player->gameObject());
+        host.Step();
+    }
+}
+
+TEST_F(LiftingLoopTest, TheFirstAutomaticLiftWaitsItsDelayAfterTheLastManualLift) {
+    Players().autoLiftDelay = 3;
+    auto* player = SpawnLocal();
+    float manualEnded = -1;
+    float automatic = -1;
+    player->Lift(false);
+    ASSERT_TRUE(host.StepUntil([&] { return !HeightOf(player).IsScaling(); }, 5));
+    manualEnded = Now();
+    ASSERT_LT(manualEnded, 2.0f); // before the build's own 2 s wait is over
+    auto connection = HeightOf(player).oneTimeHeightAdded().Connect([&] {
+        if (automatic < 0)
+            automatic = Now();
+    });
+    ASSERT_TRUE(host.StepUntil([&] { return automatic >= 0; }, 10));
+    EXPECT_NEAR(automatic - manualEnded, 3.0f, 0.05f);
+    connection.Disconnect();
+}
+
+TEST_F(LiftingLoopTest, OnlyTheMainArmIsWeightedOnANewCharacter) {
+    auto* player = SpawnLocal();
+    auto* animator = player->Modules().Single<PlayerSkin>()->CurrSkinObj()->Animator();
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 1);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(2), 0);
+}
+
+TEST_F(LiftingLoopTest, ABotTauntsOnlyWhileThePlayerIsStillShort) {
+    Players().autoLiftDelay = 1000;
+    const float size = 1.5f;
+    const float initHeight = size * Players().scaleToHeight;
+    ASSERT_FALSE(AI().phrases.empty());
+    const struct {
+        float ratio;
+        bool taunts;
+    } cases[] = {{(AI().startLiftingThreshold + AI().phraseHeightThreshold) / 2, true},
+                 {AI().phraseHeightThreshold * 1.1f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        data->DataHolder().lastHeight = initHeight * c.ratio;
+        auto* local = SpawnLocal();
+        auto* bot = SpawnBot(size);
+        LiftCounter botLifts(bot);
+        engine::GameObject* phrase =
+            bot->Modules().Single<PlayerUI>()->PlayerCanvas()->phraseImage->gameObject();
+        bool shown = false;
+        ASSERT_TRUE(host.StepUntil(
+            [&] {
+                shown = shown || phrase->activeSelf();
+                return botLifts.started > 0 && shown == c.taunts;
+            },
+            10));
+        host.AdvanceSeconds(0.5);
+        EXPECT_EQ(shown || phrase->activeSelf(), c.taunts);
+        engine::Object::Destroy(local->gameObject());
+        engine::Object::Destroy(bot->gameObject());
         host.Step();
     }
 }
