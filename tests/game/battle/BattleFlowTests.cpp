@@ -524,10 +524,7 @@ class BattleAdvertsTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
-        ASSERT_NE(ads, nullptr);
-        auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
-        ads->SetImplementation(dummy, rewarded, dummy);
+        ASSERT_NO_FATAL_FAILURE(boosters_test::UseRewardedNetwork(rewarded));
     }
     std::shared_ptr<boosters_test::ScriptedRewarded> rewarded =
         std::make_shared<boosters_test::ScriptedRewarded>();

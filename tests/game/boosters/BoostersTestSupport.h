@@ -51,6 +51,14 @@ public:
     }
 };
 
+// Puts `rewarded` under the toolkit's advert manager, with placeholder interstitials and banners.
+inline void UseRewardedNetwork(const std::shared_ptr<ScriptedRewarded>& rewarded) {
+    auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
+    ASSERT_NE(ads, nullptr);
+    auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
+    ads->SetImplementation(dummy, rewarded, dummy);
+}
+
 } // namespace boosters_test
 
 // The real game in the level, with a rewarded network the test controls.
@@ -59,10 +67,7 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         ASSERT_NE(AllServices::Container().Single<BoostersService>(), nullptr);
-        auto* ads = Ostrel::OstrelToolKit::Instance().adManager();
-        ASSERT_NE(ads, nullptr);
-        auto dummy = std::make_shared<Ostrel::DummyAdsImplementation>();
-        ads->SetImplementation(dummy, rewarded, dummy);
+        ASSERT_NO_FATAL_FAILURE(boosters_test::UseRewardedNetwork(rewarded));
         ASSERT_TRUE(Boosters().IsTicking());
     }
 
