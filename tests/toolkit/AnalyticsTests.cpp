@@ -15,6 +15,7 @@
 #include "OstrelToolKit/Runtime/Core/Analytics/GameStatistic.h"
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
 #include "OstrelToolKit/SDKImplementations/Dummy/DummyAdsImplementation.h"
+#include "ToolkitTestSupport.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/TestHost.h"
@@ -218,29 +219,9 @@ TEST_F(AnalyticsTest, AWatchWithoutAResultCountsAsWatched) {
 
 TEST(AnalyticsSendersTest, EachSenderNamesItsEventAndReachesOnlyItsOwnList) {
     engine::TestHost host;
-    using Lists = TrackersList AnalyticsTrackersHolder::*;
-    const std::pair<const char*, Lists> kinds[] = {
-        {"LevelStart", &AnalyticsTrackersHolder::LevelStartTrackers},
-        {"LevelComplete", &AnalyticsTrackersHolder::LevelCompleteTrackers},
-        {"LevelFail", &AnalyticsTrackersHolder::LevelFailTrackers},
-        {"DesignEvents", &AnalyticsTrackersHolder::DesignEventsTrackers},
-        {"HardCurrency", &AnalyticsTrackersHolder::HardCurrencyTrackers},
-        {"SoftCurrency", &AnalyticsTrackersHolder::SoftCurrencyTrackers},
-        {"CurrentBalance", &AnalyticsTrackersHolder::CurrentBalanceTrackers},
-        {"RewardButtonAppear", &AnalyticsTrackersHolder::RewardButtonAppearTrackers},
-        {"TutorialStep", &AnalyticsTrackersHolder::TutorialStepTrackers},
-        {"TutorialComplete", &AnalyticsTrackersHolder::TutorialCompleteTrackers},
-        {"StageComplete", &AnalyticsTrackersHolder::StageCompleteTrackers},
-        {"StageFail", &AnalyticsTrackersHolder::StageFailTrackers},
-        {"StageStart", &AnalyticsTrackersHolder::StageStartTrackers},
-        {"ExtraLevelComplete", &AnalyticsTrackersHolder::ExtraLevelCompleteTrackers},
-        {"ExtraLevelFail", &AnalyticsTrackersHolder::ExtraLevelFailTrackers},
-        {"ExtraLevelStart", &AnalyticsTrackersHolder::ExtraLevelStartTrackers},
-        {"LevelUp", &AnalyticsTrackersHolder::LevelUpTrackers},
-    };
     auto holder = std::make_shared<AnalyticsTrackersHolder>();
     std::map<std::string, std::shared_ptr<RecordingTracker>> byKind;
-    for (const auto& [kind, list] : kinds)
+    for (const auto& [kind, list] : toolkit_test::TrackerLists)
         ((*holder).*list).push_back(byKind[kind] = std::make_shared<RecordingTracker>());
     AnalyticsManager manager(std::make_shared<GameStatistic>(), holder);
     manager.SetTrackers(holder);
@@ -252,42 +233,42 @@ TEST(AnalyticsSendersTest, EachSenderNamesItsEventAndReachesOnlyItsOwnList) {
         const char* event;
         Params values;
     } cases[] = {
-        {"TutorialStep",
+        {"TutorialStepTrackers",
          [&] { manager.SendTutorialStep(std::string("intro"), std::string("2")); },
          "tutorial",
          {{"tutorial_name", "intro"}, {"tutorial_step", "2"}}},
-        {"TutorialComplete", [&] { manager.SendTutorialCompleted(); }, "tutorial_complete", {}},
-        {"StageStart",
+        {"TutorialCompleteTrackers", [&] { manager.SendTutorialCompleted(); }, "tutorial_complete", {}},
+        {"StageStartTrackers",
          [&] { manager.SendStageStart(std::string("boss"), 3); },
          "stage_start",
          {{"stage_name", "boss"}, {"stage_number", "3"}}},
-        {"StageComplete",
+        {"StageCompleteTrackers",
          [&] { manager.SendStageComplete(std::string("boss"), 4); },
          "stage_complete",
          {{"stage_name", "boss"}, {"stage_number", "4"}}},
-        {"StageFail",
+        {"StageFailTrackers",
          [&] { manager.SendStageFail(std::string("boss"), 5); },
          "stage_fail",
          {{"stage_name", "boss"}, {"stage_number", "5"}}},
-        {"ExtraLevelStart",
+        {"ExtraLevelStartTrackers",
          [&] { manager.SendExtraLevelStart(std::string("bonus"), 6); },
          "extra_level_start",
          {{"extra_level_name", "bonus"}, {"extra_level_number", "6"}}},
-        {"ExtraLevelComplete",
+        {"ExtraLevelCompleteTrackers",
          [&] { manager.SendExtraLevelComplete(std::string("bonus"), 7); },
          "extra_level_complete",
          {{"extra_level_name", "bonus"}, {"extra_level_number", "7"}}},
-        {"ExtraLevelFail",
+        {"ExtraLevelFailTrackers",
          [&] { manager.SendExtraLevelFailed(std::string("bonus"), 8); },
          "extra_level_failed",
          {{"extra_level_name", "bonus"}, {"extra_level_number", "8"}}},
-        {"RewardButtonAppear",
+        {"RewardButtonAppearTrackers",
          [&] { manager.SendRewardButtonAppear(std::string("upgrade")); },
          "reward_button_appear",
          {{"ad_placement", "upgrade"}}},
-        {"CurrentBalance", [&] { manager.SendCurrentBalance(balance); }, "CurrentBalance", {}},
-        {"LevelUp", [&] { manager.SendLevelUp(9, balance); }, "LevelUp", {}},
-        {"DesignEvents", [&] { manager.SendDesignEvent("boss_seen", nullptr); }, "boss_seen", {}},
+        {"CurrentBalanceTrackers", [&] { manager.SendCurrentBalance(balance); }, "CurrentBalance", {}},
+        {"LevelUpTrackers", [&] { manager.SendLevelUp(9, balance); }, "LevelUp", {}},
+        {"DesignEventsTrackers", [&] { manager.SendDesignEvent("boss_seen", nullptr); }, "boss_seen", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -302,10 +283,11 @@ TEST(AnalyticsSendersTest, EachSenderNamesItsEventAndReachesOnlyItsOwnList) {
             ASSERT_EQ(tracker->sent.size(), 1u);
             EXPECT_EQ(tracker->sent[0].name, c.event);
             EXPECT_EQ(tracker->sent[0].values, c.values);
-            const bool balanceEvent = kind == "CurrentBalance" || kind == "LevelUp";
+            const bool balanceEvent =
+                kind == "CurrentBalanceTrackers" || kind == "LevelUpTrackers";
             const std::map<std::string, std::string> none;
             EXPECT_EQ(tracker->sent[0].balance, balanceEvent ? balance : none);
-            EXPECT_EQ(tracker->sent[0].level, kind == "LevelUp" ? 9 : 0);
+            EXPECT_EQ(tracker->sent[0].level, kind == "LevelUpTrackers" ? 9 : 0);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OstrelToolKit/Runtime/Core/Analytics/AnalyticsTrackersHolder.h"
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
 #include "OstrelToolKit/Runtime/Core/Utils/Encryption.h"
 #include "engine/Json.h"
@@ -95,5 +96,27 @@ inline std::vector<std::string> SdkCalls(const std::string& service = "") {
             out.push_back(r.value("service", "") + "." + r.value("call", ""));
     return out;
 }
+
+// Every list of trackers, by its name in the analytics settings.
+using TrackerListMember = Ostrel::TrackersList Ostrel::AnalyticsTrackersHolder::*;
+inline const std::pair<const char*, TrackerListMember> TrackerLists[] = {
+    {"LevelStartTrackers", &Ostrel::AnalyticsTrackersHolder::LevelStartTrackers},
+    {"LevelCompleteTrackers", &Ostrel::AnalyticsTrackersHolder::LevelCompleteTrackers},
+    {"LevelFailTrackers", &Ostrel::AnalyticsTrackersHolder::LevelFailTrackers},
+    {"DesignEventsTrackers", &Ostrel::AnalyticsTrackersHolder::DesignEventsTrackers},
+    {"HardCurrencyTrackers", &Ostrel::AnalyticsTrackersHolder::HardCurrencyTrackers},
+    {"SoftCurrencyTrackers", &Ostrel::AnalyticsTrackersHolder::SoftCurrencyTrackers},
+    {"CurrentBalanceTrackers", &Ostrel::AnalyticsTrackersHolder::CurrentBalanceTrackers},
+    {"RewardButtonAppearTrackers", &Ostrel::AnalyticsTrackersHolder::RewardButtonAppearTrackers},
+    {"TutorialStepTrackers", &Ostrel::AnalyticsTrackersHolder::TutorialStepTrackers},
+    {"TutorialCompleteTrackers", &Ostrel::AnalyticsTrackersHolder::TutorialCompleteTrackers},
+    {"StageCompleteTrackers", &Ostrel::AnalyticsTrackersHolder::StageCompleteTrackers},
+    {"StageFailTrackers", &Ostrel::AnalyticsTrackersHolder::StageFailTrackers},
+    {"StageStartTrackers", &Ostrel::AnalyticsTrackersHolder::StageStartTrackers},
+    {"ExtraLevelCompleteTrackers", &Ostrel::AnalyticsTrackersHolder::ExtraLevelCompleteTrackers},
+    {"ExtraLevelFailTrackers", &Ostrel::AnalyticsTrackersHolder::ExtraLevelFailTrackers},
+    {"ExtraLevelStartTrackers", &Ostrel::AnalyticsTrackersHolder::ExtraLevelStartTrackers},
+    {"LevelUpTrackers", &Ostrel::AnalyticsTrackersHolder::LevelUpTrackers},
+};
 
 } // namespace toolkit_test

@@ -89,26 +89,7 @@ TEST(TrackerRoutingTest, OnlyTheGooglePlayEntryIsReadAndItsAbsenceIsAnError) {
 }
 
 TEST(TrackerRoutingTest, EveryKindOfEventGetsTheTrackersOfItsOwnSettingsList) {
-    using Lists = TrackersList AnalyticsTrackersHolder::*;
-    const std::pair<const char*, Lists> kinds[] = {
-        {"LevelStartTrackers", &AnalyticsTrackersHolder::LevelStartTrackers},
-        {"LevelCompleteTrackers", &AnalyticsTrackersHolder::LevelCompleteTrackers},
-        {"LevelFailTrackers", &AnalyticsTrackersHolder::LevelFailTrackers},
-        {"DesignEventsTrackers", &AnalyticsTrackersHolder::DesignEventsTrackers},
-        {"HardCurrencyTrackers", &AnalyticsTrackersHolder::HardCurrencyTrackers},
-        {"SoftCurrencyTrackers", &AnalyticsTrackersHolder::SoftCurrencyTrackers},
-        {"CurrentBalanceTrackers", &AnalyticsTrackersHolder::CurrentBalanceTrackers},
-        {"RewardButtonAppearTrackers", &AnalyticsTrackersHolder::RewardButtonAppearTrackers},
-        {"TutorialStepTrackers", &AnalyticsTrackersHolder::TutorialStepTrackers},
-        {"TutorialCompleteTrackers", &AnalyticsTrackersHolder::TutorialCompleteTrackers},
-        {"StageCompleteTrackers", &AnalyticsTrackersHolder::StageCompleteTrackers},
-        {"StageFailTrackers", &AnalyticsTrackersHolder::StageFailTrackers},
-        {"StageStartTrackers", &AnalyticsTrackersHolder::StageStartTrackers},
-        {"ExtraLevelCompleteTrackers", &AnalyticsTrackersHolder::ExtraLevelCompleteTrackers},
-        {"ExtraLevelFailTrackers", &AnalyticsTrackersHolder::ExtraLevelFailTrackers},
-        {"ExtraLevelStartTrackers", &AnalyticsTrackersHolder::ExtraLevelStartTrackers},
-        {"LevelUpTrackers", &AnalyticsTrackersHolder::LevelUpTrackers},
-    };
+    const auto& kinds = toolkit_test::TrackerLists;
     // A different list of names for every kind: the digits of its number, one tracker per digit.
     const std::vector<std::string> registered = {"GADesignEventTracker", "GALevelFailTracker",
                                                  "GALevelFinishTracker", "GALevelStartTracker",
