@@ -1,9 +1,6 @@
 #include "engine/PlayerPrefs.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/DataFiles.h"
