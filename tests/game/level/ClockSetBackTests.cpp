@@ -24,7 +24,7 @@ int TotalPlayTime() {
 std::string LastLevelTime() {
     std::string time;
     for (const auto& record : sdk::SdkEventLog::ReadAll("GameAnalytics", "NewProgressionEvent"))
-        if (record["args"]["status"] == "Complete")
+        if (record["args"]["progression01"] == "World" && record["args"]["status"] == "Complete")
             time = record["args"]["customFields"]["level_time"].get<std::string>();
     return time;
 }
@@ -69,6 +69,14 @@ TEST_F(ClockSetBackTest, PlayTimeKeepsCountingThroughAClockSetBack) {
     game.host().engine().SendFocus(false);
     EXPECT_GE(TotalPlayTime() - before, 59);
     EXPECT_LE(TotalPlayTime() - before, 60);
+    // A clock set forward counts as time passed, as time away does.
+    const int setForward = TotalPlayTime();
+    game.host().engine().SendFocus(true);
+    game.host().AdvanceWallClock(Hour);
+    game.host().AdvanceSeconds(10);
+    game.host().engine().SendFocus(false);
+    EXPECT_GE(TotalPlayTime() - setForward, Hour + 9);
+    EXPECT_LE(TotalPlayTime() - setForward, Hour + 11);
 }
 
 TEST_F(ClockSetBackTest, ALevelSpanningAClockSetBackReportsThePlayOnBothSides) {
@@ -87,4 +95,14 @@ TEST_F(ClockSetBackTest, ALevelSpanningAClockSetBackReportsThePlayOnBothSides) {
     const int levelTime = std::stoi(LastLevelTime());
     EXPECT_GE(levelTime, static_cast<int>(played) - 1);
     EXPECT_LE(levelTime, static_cast<int>(played));
+
+    // A clock set forward during the next level counts as time passed.
+    const double next = boughtAt;
+    game.host().AdvanceSeconds(10);
+    game.host().AdvanceWallClock(Hour);
+    game.host().AdvanceSeconds(5);
+    ASSERT_NO_FATAL_FAILURE(BuyNextObject());
+    const int nextTime = std::stoi(LastLevelTime());
+    EXPECT_GE(nextTime, static_cast<int>(Hour + boughtAt - next) - 1);
+    EXPECT_LE(nextTime, static_cast<int>(Hour + boughtAt - next));
 }
