@@ -1,5 +1,6 @@
 #include "engine/FrameClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -24,10 +25,13 @@ void FrameClock::Advance(float unscaledDeltaSeconds, bool moveWallClock) {
     if (moveWallClock) {
         _wallClockTicks += step;
         wallClock = _wallClockBase + Seconds(_wallClockTicks);
+        steadyWallClock = _steadyWallClockBase + Seconds(_wallClockTicks);
     }
 }
 
 void FrameClock::SetWallClock(double utcSeconds) {
+    _steadyWallClockBase = steadyWallClock + std::max(0.0, utcSeconds - wallClock);
+    steadyWallClock = _steadyWallClockBase;
     _wallClockBase = utcSeconds;
     _wallClockTicks = 0;
     wallClock = utcSeconds;

@@ -20,10 +20,15 @@ public:
     float timeScale = 1;
     int frameCount = 0;
     double wallClock = 0;
+    // The wall clock as this run has seen it move: forward with it, never back. Marks taken
+    // from it give wall-clock spans that are never negative, a clock set back counting as no
+    // time passing and one set forward as time passed.
+    double steadyWallClock = 0;
 
     // Counts one frame; a simulated wall clock moves with it.
     void Advance(float unscaledDeltaSeconds, bool moveWallClock);
-    // Sets the wall clock; frames move it on from there.
+    // Sets the wall clock; frames move it on from there. The steady stream moves on by the
+    // step forward, if any.
     void SetWallClock(double utcSeconds);
 
 private:
@@ -31,6 +36,7 @@ private:
     std::int64_t _scaledTicks = 0;
     double _wallClockBase = 0;
     std::int64_t _wallClockTicks = 0;
+    double _steadyWallClockBase = 0;
 };
 
 } // namespace engine

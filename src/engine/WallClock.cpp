@@ -12,6 +12,10 @@ double WallClock::NowSeconds() {
     return Engine::Instance().Clock().wallClock;
 }
 
+double WallClock::SteadySeconds() {
+    return Engine::Instance().Clock().steadyWallClock;
+}
+
 std::int64_t WallClock::NowWholeSeconds() {
     return static_cast<std::int64_t>(std::floor(NowSeconds()));
 }

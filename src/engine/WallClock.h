@@ -17,6 +17,9 @@ class WallClock {
 public:
     static double NowSeconds();
     static std::int64_t NowWholeSeconds();
+    // For spans within a run (cool-downs, play time, level time): seconds that move on with
+    // the clock but never back, so a clock set back counts as no time passing. Not a date.
+    static double SteadySeconds();
     static LocalDateTime LocalNow();
     static LocalDateTime ToLocal(double utcSeconds);
     static std::string ToIso8601(double utcSeconds);

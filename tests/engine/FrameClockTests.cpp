@@ -63,3 +63,23 @@ TEST(FrameClockTest, ScaledGameTimeAndASetWallClockStayExact) {
     host.Step(60);
     EXPECT_EQ(Time::timeAsDouble(), 61.75);
 }
+
+TEST(FrameClockTest, TheSteadyWallClockMovesWithTheClockButNeverBack) {
+    TestHost host(Frames(60));
+    EXPECT_EQ(WallClock::SteadySeconds(), Start);
+    host.Step(60);
+    double steady = WallClock::SteadySeconds();
+    EXPECT_EQ(steady, Start + 1);
+    // Set back an hour: no time passes, and frames count on from there.
+    host.AdvanceWallClock(-3600);
+    EXPECT_EQ(WallClock::SteadySeconds(), steady);
+    host.Step(120);
+    EXPECT_EQ(WallClock::NowSeconds(), Start + 3 - 3600);
+    EXPECT_EQ(WallClock::SteadySeconds(), steady + 2);
+    // Set forward: the time counts as passed.
+    steady = WallClock::SteadySeconds();
+    host.AdvanceWallClock(100.5);
+    EXPECT_EQ(WallClock::SteadySeconds(), steady + 100.5);
+    host.Step(60);
+    EXPECT_EQ(WallClock::SteadySeconds(), steady + 101.5);
+}

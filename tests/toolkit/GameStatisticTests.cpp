@@ -125,6 +125,8 @@ TEST_F(GameStatisticTest, PlayTimeAddsWholeSecondsAndDropsTheRest) {
     EXPECT_EQ(stats.TotalPlayTimeSeconds(), 1);
     host.AdvanceWallClock(-100); // clock set back adds nothing
     EXPECT_EQ(stats.TotalPlayTimeSeconds(), 1);
+    host.AdvanceWallClock(2.0); // and the count goes on from there
+    EXPECT_EQ(stats.TotalPlayTimeSeconds(), 3);
 }
 
 TEST_F(GameStatisticTest, BackgroundTimeCountsThroughFocusChanges) {

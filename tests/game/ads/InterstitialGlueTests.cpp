@@ -28,6 +28,7 @@
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/UI/Text.h"
 #include "game/ads/AdsTestSupport.h"
 #include "sdk/Analytics/GameAnalytics.h"
@@ -277,4 +278,27 @@ TEST(InterstitialGlueTest, WithoutItsSingletonsTheGlueStaysSafe) {
     for (const auto& line : log.Lines())
         warnings += line.text.find("There is no InternetConnectionTracker") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+TEST(InterstitialGlueTest, AClockSetBackInTheLevelCountsAsNoTimePassing) {
+    AdsGame ads(0);
+    ASSERT_TRUE(ads.EnterLevel());
+    InterstitialEvents events;
+    ASSERT_TRUE(ads.StepUntil([&] { return events.Count(Hidden) == 1; }, IntersCd + 1));
+    ads.Advance(2);
+    int playedTime = engine::PlayerPrefs::GetInt("playedTime");
+    const int before = playedTime;
+
+    ads.game.host().AdvanceWallClock(-3600);
+    // The cool-down runs on from where it was: the next comes "inters_cd" seconds after the last.
+    for (int second = 0; second < IntersCd - 3; ++second) {
+        ads.Advance(1);
+        const int now = engine::PlayerPrefs::GetInt("playedTime");
+        EXPECT_GE(now, playedTime) << "second " << second;
+        playedTime = now;
+    }
+    EXPECT_EQ(events.Count(Hidden), 1);
+    ASSERT_TRUE(ads.StepUntil([&] { return events.Count(Hidden) == 2; }, 3));
+    // The seconds asked about on either side of the set-back all counted.
+    EXPECT_GE(engine::PlayerPrefs::GetInt("playedTime") - before, IntersCd - 3);
 }

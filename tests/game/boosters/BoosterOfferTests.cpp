@@ -127,6 +127,46 @@ TEST_F(BoosterOffersTest, TimedOffersRotateThroughTheEntriesAtMostOnceAMinute) {
     }
 }
 
+TEST_F(BoosterOffersTest, TimedOffersKeepComingThroughAClockSetBack) {
+    Data().playerSportObjectsData.currObjectIndex = 5;
+    // Waits for the next timed offer, which comes a minute after `since`; answers when it came.
+    auto nextOfferAMinuteAfter = [&](double since) {
+        const int before = Boosters().BoosterOfferIndex();
+        EXPECT_TRUE(game.host().StepUntil([&] { return Boosters().BoosterOfferIndex() != before; }, 90));
+        const double now = engine::Time::unscaledTimeAsDouble();
+        EXPECT_GE(now - since, BoostersService::TimedOfferCooldown);
+        EXPECT_LT(now - since, BoostersService::TimedOfferCooldown + 0.1);
+        return now;
+    };
+    CompleteIntroduce();
+    ASSERT_EQ(Boosters().BoosterOfferIndex(), 1);
+    const double first = engine::Time::unscaledTimeAsDouble();
+    // Set back while the offer waits to open: it opens after its delay all the same.
+    game.host().AdvanceSeconds(3);
+    game.host().AdvanceWallClock(-3600);
+    EXPECT_EQ(TakeOffer(), Entry(0));
+
+    // Set back while the next offer waits its minute, and again after it.
+    game.host().AdvanceSeconds(20);
+    game.host().AdvanceWallClock(-3600);
+    const double second = nextOfferAMinuteAfter(first);
+    EXPECT_EQ(TakeOffer(), Entry(1));
+    nextOfferAMinuteAfter(second);
+    game.host().AdvanceSeconds(BoostersService::OfferOpenDelay - 0.5);
+    EXPECT_EQ(OfferScreen(), nullptr) << "an offer made after a set-back still waits its delay";
+
+    // A rewarded advert closed before a set-back holds the next offer back a minute, no more.
+    WaitForOfferScreen();
+    BoosterOfferScreen* screen = OfferScreen();
+    ASSERT_NE(screen, nullptr);
+    const double closed = engine::Time::unscaledTimeAsDouble();
+    screen->Accept();
+    ASSERT_EQ(rewarded->CountMentioning("booster_offer"), 1);
+    game.host().AdvanceSeconds(20);
+    game.host().AdvanceWallClock(-3600);
+    nextOfferAMinuteAfter(closed);
+}
+
 TEST_F(BoosterOffersTest, ALevelOfferAlsoMovesTheTimedRotationOn) {
     CompleteIntroduce();
     Data().playerSportObjectsData.currObjectIndex = 5;

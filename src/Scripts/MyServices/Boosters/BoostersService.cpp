@@ -99,7 +99,7 @@ void BoostersService::StartTicks() {
 }
 
 void BoostersService::OnRewardedHiden() {
-    lasRVTime = engine::WallClock::NowSeconds();
+    lasRVTime = engine::WallClock::SteadySeconds();
 }
 
 void BoostersService::Tick() {
@@ -307,7 +307,7 @@ void BoostersService::BoostersOfferLifeTime() {
     const float timeScale = engine::Time::timeScale();
     if (timeScale <= 0)
         return;
-    if (engine::WallClock::NowSeconds() - lasRVTime < TimedOfferCooldown / timeScale)
+    if (engine::WallClock::SteadySeconds() - lasRVTime < TimedOfferCooldown / timeScale)
         return;
     if (dataService->DataHolder().playerSportObjectsData.currObjectIndex < TimedOfferMinObjectIndex)
         return;
@@ -349,7 +349,7 @@ void BoostersService::Offer(int boosterIndex, bool* isBoosterShowed) {
             return !screen || !screens || !screens->TryGet(ScreenID::InGameScreen, open) ||
                    open != screen.get();
         });
-    lasRVTime = engine::WallClock::NowSeconds();
+    lasRVTime = engine::WallClock::SteadySeconds();
     ResetNextBoosterOffer();
 }
 

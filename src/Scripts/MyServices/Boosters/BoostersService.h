@@ -73,7 +73,8 @@ public:
     int BoosterOfferIndex() const { return boosterOfferIndex; }
     bool IsTicking() const { return _ticksStarted; }
     const BoostersPackConfig& PackConfig() const { return boostersPackConfig; }
-    // Wall-clock seconds of the last closed rewarded advert or offer; the lowest value at start.
+    // Steady wall-clock seconds of the last closed rewarded advert or offer, so a clock set back
+    // holds no offer back; the lowest value at start.
     double LastRVTime() const { return lasRVTime; }
 
     // Level offers already made in this app run.

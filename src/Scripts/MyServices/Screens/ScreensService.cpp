@@ -88,8 +88,8 @@ UIScreenAnimated* ScreensService::Open(ScreenID screenID, std::any data, std::fu
 engine::Task<> ScreensService::OpenDelayed(ScreenID screenID, std::any data, std::function<void()> callback,
                                            float delay, std::function<bool()> condition,
                                            std::function<bool()> dropped) {
-    double until = engine::WallClock::NowSeconds() + delay;
-    co_await engine::PollAwaiter([until] { return engine::WallClock::NowSeconds() >= until; }, delay <= 0);
+    double until = engine::WallClock::SteadySeconds() + delay;
+    co_await engine::PollAwaiter([until] { return engine::WallClock::SteadySeconds() >= until; }, delay <= 0);
     while (!(dropped && dropped()) && condition && !condition())
         co_await engine::Delay(100);
     if (dropped && dropped())

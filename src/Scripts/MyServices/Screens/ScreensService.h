@@ -33,7 +33,8 @@ public:
     // made, handed `data`, initialised, and `callback` runs. Null when the id has
     // no template.
     UIScreenAnimated* Open(ScreenID screenID, std::any data = {}, std::function<void()> callback = {});
-    // Waits `delay` seconds of wall-clock time, then while `condition` says no,
+    // Waits `delay` seconds of wall-clock time (a clock set back meanwhile counts as
+    // no time passing), then while `condition` says no,
     // asks again every 100 ms; then opens. Opens nothing once `dropped` says so.
     engine::Task<> OpenDelayed(ScreenID screenID, std::any data, std::function<void()> callback, float delay,
                                std::function<bool()> condition = {}, std::function<bool()> dropped = {});

@@ -13,8 +13,9 @@
 
 namespace Ostrel {
 namespace {
+// A clock set back counts as no time passing: cool-downs run on, play time never drops.
 double Now() {
-    return engine::WallClock::NowSeconds();
+    return engine::WallClock::SteadySeconds();
 }
 std::int64_t WholeSeconds(double seconds) {
     return static_cast<std::int64_t>(std::clamp(std::trunc(seconds), -1e12, 1e12));

@@ -8,7 +8,7 @@ namespace Ostrel {
 
 // Interstitial pacing: the first one by play time or by level, then cool-downs
 // after each advert that ends (interstitial or rewarded). Seconds are whole
-// seconds of the wall clock's UTC time.
+// seconds of the wall clock's steady time, which a clock set back does not move.
 class AdsLimiter : public EventsSubscriber {
 public:
     AdsLimiter();

@@ -14,8 +14,9 @@
 
 namespace Ostrel {
 namespace {
+// A clock set back counts as no time passing: no span goes negative or waits for the clock.
 double Now() {
-    return engine::WallClock::NowSeconds();
+    return engine::WallClock::SteadySeconds();
 }
 
 // Whole seconds, fraction dropped, kept inside 32 bits.
@@ -90,7 +91,7 @@ std::int32_t GameStatistic::TimeSpendOnLevel() const {
 void GameStatistic::UpdatePlaytime() {
     double now = Now();
     std::int64_t seconds = WholeSeconds(now - _lastPlaytimeUpdate);
-    // A clock set back adds nothing; the fraction left over is dropped, not carried.
+    // The fraction left over is dropped, not carried.
     if (seconds <= 0)
         return;
     std::int64_t total = engine::PlayerPrefs::GetInt(TotalPlayTimeSecondsKey, 0) + seconds;

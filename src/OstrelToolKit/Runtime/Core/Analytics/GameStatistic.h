@@ -11,7 +11,8 @@ namespace Ostrel {
 
 // Launch, level and play-time counters, learnt from the bus's game-loop events
 // and the app's focus, quit and low-memory notifications. Times are the wall
-// clock's UTC seconds, so daylight saving never shifts a measure.
+// clock's steady seconds: daylight saving never shifts a measure, and a clock set
+// back counts as no time passing.
 class GameStatistic : public EventsSubscriber {
 public:
     GameStatistic();
