@@ -281,3 +281,32 @@ TEST_F(StoreSceneTest, TheEmptyHatOnceChosenStaysThroughStoreVisitsTheLevelAndAR
     LevelManager* level = engine::FindObjectOfType<LevelManager>();
     EXPECT_EQ(VisibleHat(BodyOf(level->LocalPlayer())), CharacterHatName::Cowboy);
 }
+
+TEST_F(StoreSceneTest, AHatWornByOneCharacterSurvivesTheEmptyHatTakenUpFromAnother) {
+    SetMoney(5000);
+    Choose(StoreCategoryType::Character);
+    Data().storeData.GetStoreItemData("character_2").isBoughtWithMoney = true;
+    RebuildCells();
+    Cell("character_2")->SelectButton()->Press();
+    Choose(StoreCategoryType::Hat);
+    Cell("hat_2")->SelectButton()->Press(); // a crown for Dorvillo
+    ASSERT_EQ(VisibleHat(StorePlayerBody()), CharacterHatName::Crown);
+
+    // Plomvart wears no hat: looking at him in the Hats tab makes the empty hat the chosen one.
+    Choose(StoreCategoryType::Character);
+    Cell("character_0")->SelectButton()->Press();
+    WaitForSlides();
+    Choose(StoreCategoryType::Hat);
+    ASSERT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_0");
+    Choose(StoreCategoryType::Character);
+    Cell("character_2")->SelectButton()->Press();
+    WaitForSlides();
+    ASSERT_NO_FATAL_FAILURE(LeaveStore());
+
+    // Loading the looks took nothing off Dorvillo: the next visit shows and selects his crown.
+    ASSERT_NO_FATAL_FAILURE(EnterStore());
+    ASSERT_EQ(Carousel()->GetCurrentCharacter()->CharacterType, Character::Dorvillo);
+    EXPECT_EQ(VisibleHat(Carousel()->GetCurrentCharacter()), CharacterHatName::Crown);
+    Choose(StoreCategoryType::Hat);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_2");
+}
