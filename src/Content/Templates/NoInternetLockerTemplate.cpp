@@ -8,8 +8,8 @@
 
 namespace Templates {
 
-void AddNoInternetLocker(engine::GameObject* adButton) {
-    auto* cover = UiBuilder::Stretched("NoInternetLocker", adButton->transform());
+void AddNoInternetLocker(engine::GameObject* adButton, engine::GameObject* area) {
+    auto* cover = UiBuilder::Stretched("NoInternetLocker", (area ? area : adButton)->transform());
     UiBuilder::AddImage(cover, {0.25f, 0.25f, 0.25f, 0.9f});
     // A press on the cover stops at its own button instead of reaching the advert button beneath.
     cover->AddComponent<engine::Button>();

@@ -82,7 +82,6 @@ void BuildStoreItem(engine::GameObject& root) {
     engine::Text* text = nullptr;
     cell->buyAdBtn = PriceTag(root.transform(), "BuyAdButton", Green, image, text);
     cell->adPriceText = text;
-    AddNoInternetLocker(cell->buyAdBtn.get());
     cell->buyCashBtn = PriceTag(root.transform(), "BuyCashButton", Gold, image, text);
     cell->cashBuyImage = image;
     cell->cashPriceText = text;
@@ -91,6 +90,9 @@ void BuildStoreItem(engine::GameObject& root) {
     cell->buyForTicketsButton = tickets;
     cell->ticketsBuyImage = image;
     cell->ticketsPriceText = text;
+    // The whole cell is the advert button of an advert-priced item: offline it is covered whole,
+    // above everything else on the cell.
+    AddNoInternetLocker(cell->buyAdBtn.get(), &root);
 }
 
 SwipeButton* MakeSwipeButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,

@@ -35,8 +35,10 @@ void RegisterStoreTemplates();
 void RegisterBoosterTemplates();
 // The battle's participant and its lobby, battle and result screens.
 void RegisterBattleTemplates();
-// Lays a "no internet" cover over an advert button, shown while the device is offline.
-void AddNoInternetLocker(engine::GameObject* adButton);
+// Lays a "no internet" cover over an advert button, shown while the device is offline and the
+// button shows. `area` is what the cover spans when a press elsewhere than on the button itself
+// starts its advert (the button's own rectangle when null).
+void AddNoInternetLocker(engine::GameObject* adButton, engine::GameObject* area = nullptr);
 // The bonus plank's button over a character's head (on its overhead canvas).
 BoosterPlankItem* BuildBoosterPlankItem(engine::Transform* overheadCanvas);
 // The multiplier roulette on `root`: an arc of slices with a sweeping arrow and its label; the

@@ -15,6 +15,9 @@ void NoInternetAdsLocker::OnEnable() {
 
 void NoInternetAdsLocker::OnDisable() {
     _connection.Disconnect();
+    // A cover laid over more than the button goes when the button does.
+    if (locker)
+        locker->SetActive(false);
 }
 
 void NoInternetAdsLocker::Refresh(bool isInternetAvailable) {

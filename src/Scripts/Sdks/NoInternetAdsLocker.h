@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 }
 
-// Covers an advert button while the device is offline.
+// Covers an advert button while the device is offline and the button shows.
 class NoInternetAdsLocker : public engine::Component {
 public:
     engine::Ref<engine::GameObject> locker;

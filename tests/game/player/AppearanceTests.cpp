@@ -88,15 +88,23 @@ TEST_F(AppearanceTest, HatsShowAndRememberPerCharacter) {
     EXPECT_EQ(ShownHats(player), 1);
     EXPECT_EQ(skin->CurrentHat()->CharacterHatName, CharacterHatName::Crown);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Plomvart_hat"), 2);
-
-    // The empty hat hides the hat and keeps the stored one; loading with it active shows none.
-    skin->ChangeHat(Hat(CharacterHatName::Empty, true), false);
+    // Loading with the empty hat active shows none and writes nothing.
+    skin->ChangeHat(Hat(CharacterHatName::Empty, true), true);
     EXPECT_EQ(ShownHats(player), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Plomvart_hat"), 2);
+
+    // The empty hat hides the hat and is stored in its place (the body's empty hat is first);
+    // loading with it active shows none, and so does any later load of the stored hat.
+    skin->ChangeHat(Hat(CharacterHatName::Empty, true), false);
+    EXPECT_EQ(ShownHats(player), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Plomvart_hat"), 0);
     skin->ChangeHat(Hat(CharacterHatName::Empty, true), true);
+    EXPECT_EQ(ShownHats(player), 0);
+    skin->ChangeHat(Hat(CharacterHatName::Cowboy), true);
     EXPECT_EQ(ShownHats(player), 0);
 
     // Loading from data shows the stored hat.
+    skin->ChangeHat(Hat(CharacterHatName::Crown), false);
     skin->ChangeHat(Hat(CharacterHatName::Cowboy), true);
     EXPECT_EQ(skin->CurrentHat()->CharacterHatName, CharacterHatName::Crown);
     EXPECT_EQ(ShownHats(player), 1);

@@ -220,3 +220,93 @@ TEST_F(StoreSceneTest, LeavingTheStoreWritesTheSavedGameEvenWhenNothingChanged) 
     EXPECT_TRUE(engine::DataFiles::Exists("data.json"));
     EXPECT_EQ(Store().StoreScreen(), nullptr);
 }
+
+namespace {
+// The hat a body shows; Empty when it shows none.
+CharacterHatName VisibleHat(const SkinObject* body) {
+    for (const auto& hat : body->Hats)
+        if (hat && hat->CharacterHatName != CharacterHatName::Empty && hat->gameObject()->activeInHierarchy())
+            return hat->CharacterHatName;
+    return CharacterHatName::Empty;
+}
+} // namespace
+
+TEST_F(StoreSceneTest, TheEmptyHatOnceChosenStaysThroughStoreVisitsTheLevelAndARestart) {
+    SetMoney(5000);
+    Choose(StoreCategoryType::Hat);
+    Cell("hat_4")->SelectButton()->Press(); // Cowboy, 800
+    ASSERT_EQ(VisibleHat(StorePlayerBody()), CharacterHatName::Cowboy);
+    Cell("hat_0")->SelectButton()->Press(); // the empty hat
+    ASSERT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_0");
+    EXPECT_EQ(VisibleHat(StorePlayerBody()), CharacterHatName::Empty);
+
+    const auto expectNoHatInTheLevel = [] {
+        LevelManager* level = engine::FindObjectOfType<LevelManager>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(BodyOf(level->LocalPlayer()), nullptr);
+        EXPECT_EQ(VisibleHat(BodyOf(level->LocalPlayer())), CharacterHatName::Empty);
+    };
+    // The store opens on the Skins tab; the Hats tab is opened as the player would.
+    const auto expectNoHatInTheStore = [this] {
+        ASSERT_NO_FATAL_FAILURE(EnterStore());
+        EXPECT_EQ(VisibleHat(Carousel()->GetCurrentCharacter()), CharacterHatName::Empty);
+        Choose(StoreCategoryType::Hat);
+        EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_0");
+        EXPECT_TRUE(Cell("hat_0")->bgSelected->activeSelf());
+        EXPECT_FALSE(Cell("hat_4")->bgSelected->activeSelf());
+        EXPECT_EQ(VisibleHat(StorePlayerBody()), CharacterHatName::Empty);
+        EXPECT_EQ(VisibleHat(Carousel()->GetCurrentCharacter()), CharacterHatName::Empty);
+        ASSERT_NO_FATAL_FAILURE(LeaveStore());
+    };
+
+    ASSERT_NO_FATAL_FAILURE(LeaveStore());
+    expectNoHatInTheLevel();
+    expectNoHatInTheStore();
+    expectNoHatInTheLevel();
+    expectNoHatInTheStore();
+    expectNoHatInTheLevel();
+
+    game->Restart();
+    ASSERT_TRUE(game->StepUntilState<LevelState>(30));
+    game->host().AdvanceSeconds(1);
+    expectNoHatInTheLevel();
+    expectNoHatInTheStore();
+    expectNoHatInTheLevel();
+
+    // Another hat chosen afterwards is worn as before.
+    ASSERT_NO_FATAL_FAILURE(EnterStore());
+    Choose(StoreCategoryType::Hat);
+    Cell("hat_4")->SelectButton()->Press(); // bought already
+    ASSERT_NO_FATAL_FAILURE(LeaveStore());
+    LevelManager* level = engine::FindObjectOfType<LevelManager>();
+    EXPECT_EQ(VisibleHat(BodyOf(level->LocalPlayer())), CharacterHatName::Cowboy);
+}
+
+TEST_F(StoreSceneTest, AHatWornByOneCharacterSurvivesTheEmptyHatTakenUpFromAnother) {
+    SetMoney(5000);
+    Choose(StoreCategoryType::Character);
+    Data().storeData.GetStoreItemData("character_2").isBoughtWithMoney = true;
+    RebuildCells();
+    Cell("character_2")->SelectButton()->Press();
+    Choose(StoreCategoryType::Hat);
+    Cell("hat_2")->SelectButton()->Press(); // a crown for Dorvillo
+    ASSERT_EQ(VisibleHat(StorePlayerBody()), CharacterHatName::Crown);
+
+    // Plomvart wears no hat: looking at him in the Hats tab makes the empty hat the chosen one.
+    Choose(StoreCategoryType::Character);
+    Cell("character_0")->SelectButton()->Press();
+    WaitForSlides();
+    Choose(StoreCategoryType::Hat);
+    ASSERT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_0");
+    Choose(StoreCategoryType::Character);
+    Cell("character_2")->SelectButton()->Press();
+    WaitForSlides();
+    ASSERT_NO_FATAL_FAILURE(LeaveStore());
+
+    // Loading the looks took nothing off Dorvillo: the next visit shows and selects his crown.
+    ASSERT_NO_FATAL_FAILURE(EnterStore());
+    ASSERT_EQ(Carousel()->GetCurrentCharacter()->CharacterType, Character::Dorvillo);
+    EXPECT_EQ(VisibleHat(Carousel()->GetCurrentCharacter()), CharacterHatName::Crown);
+    Choose(StoreCategoryType::Hat);
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_2");
+}

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Scripts/Helpers/TextHelper.h"
 #include "Scripts/MyServices/Store/InterstitialStartAnnounceView.h"
@@ -12,7 +13,9 @@
 #include "Scripts/Store/ScrollArea.h"
 #include "Scripts/Store/StorePlayerController.h"
 #include "Scripts/Store/SwipeButton.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input/TestPointer.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/TestHost.h"
 #include "engine/UI/Button.h"
@@ -454,4 +457,81 @@ TEST_F(StoreScreenTest, ChoosingATabPutsTheListBackAtTheTop) {
     Choose(Screen()->CurrentCategory == StoreCategoryType::Hat ? StoreCategoryType::Skin
                                                                : StoreCategoryType::Hat);
     EXPECT_FLOAT_EQ(list->anchoredPosition().y, 0);
+}
+
+namespace {
+// Five by five points over the whole of a control's screen rectangle, edges included.
+std::vector<engine::Vector2> GridOver(engine::Component* control) {
+    const engine::Rect rect = dynamic_cast<engine::RectTransform*>(control->transform())->GetScreenRect();
+    std::vector<engine::Vector2> points;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            points.push_back({rect.x + rect.width * (0.02f + 0.24f * static_cast<float>(column)),
+                              rect.y + rect.height * (0.02f + 0.24f * static_cast<float>(row))});
+    return points;
+}
+
+void SetOnline(bool online) {
+    engine::Application::SetInternetReachability(
+        online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+               : engine::NetworkReachability::NotReachable);
+}
+} // namespace
+
+TEST_F(RewardsStoreTest, OfflineNoTapAnywhereOnAnAdvertPricedCellStartsAnAdvert) {
+    auto network = std::make_shared<boosters_test::ScriptedRewarded>();
+    ASSERT_NO_FATAL_FAILURE(boosters_test::UseRewardedNetwork(network));
+    SetOnline(false);
+    game->host().AdvanceSeconds(1.1); // the tracker's next poll
+    engine::TestPointer finger(game->host());
+
+    const struct {
+        StoreCategoryType category;
+        std::string id;
+    } cells[] = {{StoreCategoryType::Character, "character_3"}, {StoreCategoryType::Hat, "hat_5"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.id);
+        Choose(c.category);
+        if (c.category == StoreCategoryType::Hat) {
+            Item(StoreCategoryType::Hat, "hat_5").cost = 0;
+            Item(StoreCategoryType::Hat, "hat_5").adsRequired = 3;
+            Screen()->UpdateItems();
+        }
+        const std::string active = Data().storeData.GetStoreCategoryActiveItemId(c.category);
+        StoreItem* cell = Cell(c.id);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(Shown(cell->buyAdBtn));
+        for (const engine::Vector2& point : GridOver(cell))
+            finger.Tap(point);
+        EXPECT_TRUE(network->placements.empty());
+        EXPECT_EQ(Data().storeData.GetStoreItemData(c.id).adsWatched, 0);
+        EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(c.category), active);
+    }
+
+    // Back online the same cell takes a tap again.
+    SetOnline(true);
+    game->host().AdvanceSeconds(1.1);
+    finger.Tap(GridOver(Cell("hat_5"))[12]);
+    EXPECT_EQ(network->CountMentioning("store_item_step"), 1);
+    EXPECT_EQ(Data().storeData.GetStoreItemData("hat_5").adsWatched, 1);
+}
+
+TEST_F(StoreScreenTest, OfflineOpenAndMoneyPricedCellsStillTakeATapAnywhere) {
+    SetOnline(false);
+    game->host().AdvanceSeconds(1.1);
+    engine::TestPointer finger(game->host());
+    Choose(StoreCategoryType::Hat);
+    SetMoney(5000);
+
+    // A corner of a money-priced hat buys and wears it.
+    StoreItem* cowboy = Cell("hat_4");
+    ASSERT_TRUE(Shown(cowboy->buyCashBtn));
+    finger.Tap(GridOver(cowboy).front());
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_4");
+    EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), 5000 - 800);
+
+    // The far corner of an open one wears it again.
+    finger.Tap(GridOver(Cell("hat_0")).back());
+    EXPECT_EQ(Data().storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Hat), "hat_0");
+    SetOnline(true);
 }

@@ -57,6 +57,17 @@ protected:
         game->host().AdvanceSeconds(1);
     }
 
+    // Ends the run and starts again on the same saved game: "ad_and_shop" from the remote
+    // configuration when a value is given, the local default otherwise and offline.
+    void Restart(std::optional<int> strategy, bool online = true) {
+        game->Restart(online);
+        if (strategy)
+            sdk::GameAnalytics::Script().remoteValues =
+                std::map<std::string, std::string>{{"ad_and_shop", std::to_string(*strategy)}};
+        ASSERT_TRUE(game->StepUntilState<LevelState>(30));
+        game->host().AdvanceSeconds(1);
+    }
+
     void EnterStore() {
         AllServices::Container().Single<LoadingSceneService>()->LoadStoreScene();
         ASSERT_TRUE(game->StepUntilState<StoreState>(10));

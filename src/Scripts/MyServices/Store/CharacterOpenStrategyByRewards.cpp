@@ -5,7 +5,7 @@
 void CharacterOpenStrategyByRewards::SetLogic() {
     RepriceCharacters([](AbstractStoreItemConfig& item, int) {
         item.cost = 0;
-        item.adsRequired = 3;
+        item.adsRequired = AdsRequired;
         item.ticketsRequired = true;
         item.ticketsCost = 0;
     });

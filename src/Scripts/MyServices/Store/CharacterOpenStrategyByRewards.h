@@ -6,5 +6,7 @@ class CharacterOpenStrategyByRewards : public CharacterOpenStrategy {
 public:
     using CharacterOpenStrategy::CharacterOpenStrategy;
 
+    static constexpr int AdsRequired = 3;
+
     void SetLogic() override;
 };

@@ -50,6 +50,24 @@ StoreService::StoreService(StaticDataService* dataService, ScreensService* scree
     _characterOpenStrategy = ChooseStrategy(StrategyIndex, _dataService);
     _characterOpenStrategy->SetLogic();
     _storeCustomLogic = std::make_unique<StoreCustomLogic>(this);
+    KeepCharactersOpenedWithAdverts();
+}
+
+void StoreService::KeepCharactersOpenedWithAdverts() {
+    // The money and ticket strategies do not read a character's advert count, and the strategy
+    // can change from one start to the next: a character whose adverts were watched in full is
+    // marked open, so it stays the player's under every strategy.
+    StoreCategoryConfig* characters =
+        _dataService->MainGameConfig().uiGeneralConfig.storeScreenConfig.GetCategory(
+            StoreCategoryType::Character);
+    if (!characters)
+        return;
+    for (const auto& item : characters->items)
+        if (item) {
+            StoreItemData& data = _dataService->DataHolder().storeData.GetStoreItemData(item->id);
+            if (data.adsWatched >= CharacterOpenStrategyByRewards::AdsRequired)
+                data.Unlocked = true;
+        }
 }
 
 bool StoreService::IsByTickets() const {

@@ -57,6 +57,8 @@ public:
     int StrategyIndex = 0;
 
 private:
+    // Marks open every character whose saved adverts reach the advert strategy's count.
+    void KeepCharactersOpenedWithAdverts();
     StoreCategoryType Resolve(StoreCategoryType category) const {
         return category == StoreCategoryType::Unknown ? _currentStoreCategory : category;
     }

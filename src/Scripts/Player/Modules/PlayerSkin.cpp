@@ -126,8 +126,15 @@ void PlayerSkin::ChangeHat(const HatStoreItemConfig& hatConfig, bool isFromData)
         _currHat->SetAsInactvie();
     if (!isFromData && _currSkinObj && _currSkinObj->CurrentHat)
         _currSkinObj->CurrentHat->SetAsInactvie();
-    if (hatConfig.isEmpty || !_currSkinObj)
+    if (!_currSkinObj)
         return;
+    if (hatConfig.isEmpty) {
+        // Taken off for good: the body's empty hat is stored, so the old hat does not come back
+        // on the next load.
+        if (!isFromData)
+            _currSkinObj->WriteCurrentHat(_currSkinObj->EmptyHat());
+        return;
+    }
     if (isFromData) {
         _currSkinObj->SetLoadedHat();
         _currHat = _currSkinObj->CurrentHat;
