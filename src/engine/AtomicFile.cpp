@@ -163,6 +163,10 @@ int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
         throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
     if (!S_ISREG(st.st_mode))
         throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
+    // A second name may lead anywhere, out of the folder too: what it names is not ours.
+    if (st.st_nlink > 1)
+        throw std::runtime_error("cannot write " + path.string() +
+                                 ": a file with more than one name (a hard link)");
     if (!append && ::ftruncate(file.get(), 0) != 0)
         throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
     const int opened = file.get();

@@ -13,18 +13,32 @@
 using namespace engine;
 using sdk::SdkEventLog;
 
+// A link or a second name of an outside file in the log's place: nothing reaches that file.
 TEST(SdkEventLogTest, ARecordThatCannotBeWrittenIsLostWithOneLineAndNeverStopsTheCaller) {
-    TestHost host;
-    const auto outside = host.dataDir().parent_path() / (host.dataDir().filename().string() + "-outside.txt");
-    WriteFileAtomically(outside, "theirs\n");
-    std::filesystem::create_symlink(outside, host.dataDir() / SdkEventLog::FileName);
-    LogCapture log;
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NO_THROW(SdkEventLog::Record("Service", "Call", {{"i", i}}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "The event log cannot be written"));
-    EXPECT_EQ(ReadWholeFile(outside), "theirs\n"); // nothing appended through the link
-    std::filesystem::remove(outside);
+    const struct {
+        const char* what;
+        void (*put)(const std::filesystem::path& outside, const std::filesystem::path& log);
+    } cases[] = {
+        {"a link out of the folder",
+         [](const auto& outside, const auto& log) { std::filesystem::create_symlink(outside, log); }},
+        {"a second name of a file out of the folder",
+         [](const auto& outside, const auto& log) { std::filesystem::create_hard_link(outside, log); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host;
+        const auto outside =
+            host.dataDir().parent_path() / (host.dataDir().filename().string() + "-outside.txt");
+        WriteFileAtomically(outside, "theirs\n");
+        c.put(outside, host.dataDir() / SdkEventLog::FileName);
+        LogCapture log;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NO_THROW(SdkEventLog::Record("Service", "Call", {{"i", i}}));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "The event log cannot be written"));
+        EXPECT_EQ(ReadWholeFile(outside), "theirs\n"); // nothing appended through it
+        std::filesystem::remove(outside);
+    }
 }
 
 TEST(SdkEventLogTest, AFullLogBecomesTheOlderFileAndOnlyOneOlderFileIsKept) {
