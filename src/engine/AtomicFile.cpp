@@ -143,9 +143,8 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks) {
 }
 
 int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
-    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (append)
-        flags |= O_APPEND;
+    int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    flags |= append ? O_RDWR | O_APPEND : O_WRONLY;
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
         const int err = errno;
