@@ -288,6 +288,26 @@ TEST_F(HeadlessSessionTest, ASignalToLeaveOrAClosedConsoleStillSavesTheSession) 
     }
 }
 
+// A second name of an outside file in a log's place: the game plays, says so, and the
+// outside file keeps its text.
+TEST_F(HeadlessSessionTest, AHardLinkAsALogLeavesTheFileItNamesAlone) {
+    for (const char* log : {"engine.log", "events.jsonl"}) {
+        SCOPED_TRACE(log);
+        NewWork();
+        const auto data = work / "data";
+        std::filesystem::create_directories(data);
+        engine::WriteFileAtomically(work / "theirs.txt", "theirs\n");
+        std::filesystem::create_hard_link(work / "theirs.txt", data / log);
+        HeadlessRun run = Launch("", "--minutes 0.2 --data-dir '" + data.string() + "'", data);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.err.find("cannot write " + (data / log).string() + ": a file with more than one name"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(ReadFile(work / "theirs.txt"), "theirs\n");
+        EXPECT_NE(run.out.find("summary: "), std::string::npos) << run.out;
+    }
+}
+
 // Two games on one data folder would each write over the other's saves: with `user`
 // both run as that user.
 void HeadlessSessionTest::ExpectASecondGameRefusedWhileTheFirstPlaysOn(const std::filesystem::path& data,
