@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,18 +14,11 @@ namespace app {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path path = folder / FileName;
-    // Never through a link, and a FIFO in its place must not hang the start. Reading
-    // is enough for the lock, so a read-only lock file still serves.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // The folder itself, not a file in it: whatever lies in the folder (a link, a FIFO,
+    // a file nobody may open) cannot take the lock's place.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        _problem = "cannot open " + path.string() + ": " + std::strerror(errno);
-        return;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        _problem = path.string() + " is not a regular file";
+        _problem = "cannot open " + folder.string() + ": " + std::strerror(errno);
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -35,7 +27,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         if (error == EWOULDBLOCK)
             throw std::runtime_error("another game is using the data folder " + folder.string() +
                                      "; close it first, or choose another folder with --data-dir");
-        _problem = "cannot lock " + path.string() + ": " + std::strerror(error);
+        _problem = "cannot lock " + folder.string() + ": " + std::strerror(error);
         return;
     }
     _fd = fd;

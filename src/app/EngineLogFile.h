@@ -9,8 +9,9 @@ namespace app {
 
 // The engine log of a headless session: every line goes to a file in the data folder,
 // started afresh each session; warnings and errors are also shown on the console, and
-// with `echoAll` every line is. Only a regular file is written: a link, FIFO or folder
-// in its place is left alone and the whole log goes to the console instead.
+// with `echoAll` every line is. Only a regular file of one name is written: a link, a
+// second name of a file (a hard link), a FIFO or a folder in its place is left alone
+// and the whole log goes to the console instead.
 class EngineLogFile {
 public:
     static constexpr const char* FileName = "engine.log";

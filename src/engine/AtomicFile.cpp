@@ -143,9 +143,8 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks) {
 }
 
 int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
-    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (append)
-        flags |= O_APPEND;
+    int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    flags |= append ? O_RDWR | O_APPEND : O_WRONLY;
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -163,6 +162,10 @@ int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
         throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
     if (!S_ISREG(st.st_mode))
         throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
+    // A second name may lead anywhere, out of the folder too: what it names is not ours.
+    if (st.st_nlink > 1)
+        throw std::runtime_error("cannot write " + path.string() +
+                                 ": a file with more than one name (a hard link)");
     if (!append && ::ftruncate(file.get(), 0) != 0)
         throw std::runtime_error("cannot write " + path.string() + ": " + Errno(errno));
     const int opened = file.get();

@@ -112,28 +112,34 @@ std::uintmax_t DataFiles::AppendLine(const std::string& name, const std::string&
         std::filesystem::create_directories(path.parent_path());
         fd = OpenRegularFileToWrite(path, true);
     }
-    struct stat st {};
     auto fail = [&](const std::string& why) {
         ::close(fd);
         throw std::runtime_error("cannot append to " + path.string() + ": " + why);
     };
-    // One call with the line and its end, so the line lands whole without a copy.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        fail(std::strerror(errno));
+    // A line cut short (a full disk, a kill) is ended first, so that it takes no whole
+    // line with it.
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
+        fail(std::strerror(errno));
+    // One call with the line and its ends, so the line lands whole without a copy.
     char newline = '\n';
-    iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
-    const std::size_t size = line.size() + 1;
+    iovec parts[3] = {{&newline, 1}, {const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
+    const int skip = last == '\n' ? 1 : 0;
+    const std::size_t size = line.size() + 2 - skip;
     ssize_t n;
     do
-        n = ::writev(fd, parts, 2);
+        n = ::writev(fd, parts + skip, 3 - skip);
     while (n < 0 && errno == EINTR);
     if (n < 0)
         fail(std::strerror(errno));
     if (static_cast<std::size_t>(n) != size)
         fail("only part of the line was written");
-    if (::fstat(fd, &st) != 0)
-        fail(std::strerror(errno));
     if (::close(fd) != 0)
         throw std::runtime_error("cannot append to " + path.string() + ": " + std::strerror(errno));
-    return static_cast<std::uintmax_t>(st.st_size);
+    return static_cast<std::uintmax_t>(st.st_size) + size;
 }
 
 bool DataFiles::Delete(const std::string& name) {

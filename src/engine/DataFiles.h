@@ -29,7 +29,9 @@ public:
     static void WriteAllText(const std::string& name, const std::string& text,
                              const std::string& movingAsideTo = "");
     // Appends one line in one write (event logs); refuses anything but a regular
-    // file, a link included. Gives the file's size after the line; throws on failure.
+    // file of one name, a link included. A last line left without its end (a write cut
+    // short) is ended first, so the new line stands on its own. Gives the file's size
+    // after the line; throws on failure.
     static std::uintmax_t AppendLine(const std::string& name, const std::string& line);
     static bool Delete(const std::string& name);
     // Renames within the folder; replaces what was there.

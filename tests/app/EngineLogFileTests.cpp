@@ -83,12 +83,13 @@ TEST_F(EngineLogFileTest, TheLogIsGivenBackWhenTheSessionEnds) {
 }
 
 // Whatever is in the log's place, the game runs, writes through nothing and says so.
-TEST_F(EngineLogFileTest, ALinkFifoOrFolderInTheLogsPlaceIsLeftAloneAndTheLogGoesToTheConsole) {
+TEST_F(EngineLogFileTest, ALinkHardLinkFifoOrFolderInTheLogsPlaceIsLeftAloneAndTheLogGoesToTheConsole) {
     const std::filesystem::path outside = folder.string() + "-outside.txt";
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path& log)> put;
         std::filesystem::path target; // a file the link leads to, which must keep its text
+        bool hardLink = false;        // the log's name is a second name of that file
     } cases[] = {
         {"a link to a file of the folder",
          [&](const std::filesystem::path& log) {
@@ -102,6 +103,18 @@ TEST_F(EngineLogFileTest, ALinkFifoOrFolderInTheLogsPlaceIsLeftAloneAndTheLogGoe
              std::filesystem::create_symlink(outside, log);
          },
          outside},
+        {"a second name of a file of the folder",
+         [&](const std::filesystem::path& log) {
+             engine::WriteFileAtomically(folder / "data.json", "ours");
+             std::filesystem::create_hard_link(folder / "data.json", log);
+         },
+         folder / "data.json", true},
+        {"a second name of a file out of the folder",
+         [&](const std::filesystem::path& log) {
+             engine::WriteFileAtomically(outside, "ours");
+             std::filesystem::create_hard_link(outside, log);
+         },
+         outside, true},
         {"a FIFO", [](const std::filesystem::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }, {}},
         {"a folder",
          [](const std::filesystem::path& log) { std::filesystem::create_directories(log / "inside"); },
@@ -123,7 +136,7 @@ TEST_F(EngineLogFileTest, ALinkFifoOrFolderInTheLogsPlaceIsLeftAloneAndTheLogGoe
         EXPECT_EQ(console.rfind("warning: cannot write " + log.string() + ": ", 0), 0u) << console;
         EXPECT_NE(console.find(WholeLog), std::string::npos) << console;
         if (!c.target.empty()) {
-            EXPECT_TRUE(std::filesystem::is_symlink(log));
+            EXPECT_EQ(std::filesystem::is_symlink(log), !c.hardLink);
             EXPECT_EQ(ReadFile(c.target), "ours");
         } else {
             EXPECT_FALSE(std::filesystem::is_regular_file(log));

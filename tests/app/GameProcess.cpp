@@ -15,14 +15,22 @@ extern char** environ;
 
 namespace apptest {
 
+bool CanRunAsAnotherUser() {
+    return ::geteuid() == 0 && ::access(SetprivProgram, X_OK) == 0;
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 GameProcess::GameProcess(const std::vector<std::string>& options, const std::filesystem::path& out,
-                         const std::filesystem::path& err) {
-    std::vector<std::string> args = {LG_GAME_EXECUTABLE};
+                         const std::filesystem::path& err, int user) {
+    std::vector<std::string> args;
+    if (user >= 0)
+        args = {SetprivProgram, "--reuid=" + std::to_string(user), "--regid=" + std::to_string(user),
+                "--clear-groups", "--"};
+    args.push_back(LG_GAME_EXECUTABLE);
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& a : args)

@@ -12,9 +12,10 @@ class GameProcess {
 public:
     // Starts it with `options`; its standard output and error go to the files named
     // (one file for both is fine). An empty `out` gives it a console that has gone
-    // away: a pipe whose reading end is already closed.
+    // away: a pipe whose reading end is already closed. With `user` (a uid, only when
+    // this process is root) the game runs as that user, group and no other group.
     GameProcess(const std::vector<std::string>& options, const std::filesystem::path& out,
-                const std::filesystem::path& err);
+                const std::filesystem::path& err, int user = -1);
     // A game still running is killed.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -36,6 +37,11 @@ private:
     int _status = 0;
     bool _ended = false;
 };
+
+// The tool that starts a program as another user.
+inline constexpr const char* SetprivProgram = "/usr/bin/setpriv";
+// Whether a game can be started as another user here (root, with that tool).
+bool CanRunAsAnotherUser();
 
 // The contents of a file; empty when there is none.
 std::string ReadAll(const std::filesystem::path& path);

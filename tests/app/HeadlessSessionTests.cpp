@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -101,13 +103,15 @@ protected:
     }
 
     // A headless session that would play for days, started in `work` with its console
-    // in "out" and "err" there.
-    std::unique_ptr<apptest::GameProcess> StartEndless(const std::filesystem::path& dataDir) {
+    // in "out" and "err" there; with `user`, as that user.
+    std::unique_ptr<apptest::GameProcess> StartEndless(const std::filesystem::path& dataDir, int user = -1) {
         return std::make_unique<apptest::GameProcess>(
             std::vector<std::string>{"--headless", "--seed", "1", "--minutes", "100000", "--data-dir",
                                      dataDir.string()},
-            work / "out", work / "err");
+            work / "out", work / "err", user);
     }
+
+    void ExpectASecondGameRefusedWhileTheFirstPlaysOn(const std::filesystem::path& data, int user);
 
     std::filesystem::path work;
 };
@@ -284,11 +288,31 @@ TEST_F(HeadlessSessionTest, ASignalToLeaveOrAClosedConsoleStillSavesTheSession) 
     }
 }
 
-// Two games on one data folder would each write over the other's saves.
-TEST_F(HeadlessSessionTest, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPlaysOn) {
-    NewWork();
-    const auto data = work / "data";
-    auto first = StartEndless(data);
+// A second name of an outside file in a log's place: the game plays, says so, and the
+// outside file keeps its text.
+TEST_F(HeadlessSessionTest, AHardLinkAsALogLeavesTheFileItNamesAlone) {
+    for (const char* log : {"engine.log", "events.jsonl"}) {
+        SCOPED_TRACE(log);
+        NewWork();
+        const auto data = work / "data";
+        std::filesystem::create_directories(data);
+        engine::WriteFileAtomically(work / "theirs.txt", "theirs\n");
+        std::filesystem::create_hard_link(work / "theirs.txt", data / log);
+        HeadlessRun run = Launch("", "--minutes 0.2 --data-dir '" + data.string() + "'", data);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.err.find("cannot write " + (data / log).string() + ": a file with more than one name"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(ReadFile(work / "theirs.txt"), "theirs\n");
+        EXPECT_NE(run.out.find("summary: "), std::string::npos) << run.out;
+    }
+}
+
+// Two games on one data folder would each write over the other's saves: with `user`
+// both run as that user.
+void HeadlessSessionTest::ExpectASecondGameRefusedWhileTheFirstPlaysOn(const std::filesystem::path& data,
+                                                                       int user) {
+    auto first = StartEndless(data, user);
     ASSERT_TRUE(first->WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
     const struct {
         const char* what;
@@ -301,7 +325,7 @@ TEST_F(HeadlessSessionTest, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPl
         SCOPED_TRACE(c.what);
         std::vector<std::string> options = c.options;
         options.insert(options.end(), {"--minutes", "1", "--seconds", "5", "--data-dir", data.string()});
-        apptest::GameProcess second(options, work / "second-out", work / "second-err");
+        apptest::GameProcess second(options, work / "second-out", work / "second-err", user);
         EXPECT_EQ(second.Wait(60), 1);
         const std::string err = ReadFile(work / "second-err");
         EXPECT_NE(err.find("error: another game is using the data folder " + data.string()),
@@ -319,6 +343,74 @@ TEST_F(HeadlessSessionTest, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPl
     first->Signal(SIGTERM);
     EXPECT_EQ(first->Wait(60), 128 + SIGTERM) << ReadFile(work / "err");
     EXPECT_GE(SavedPlayTime(data), 60.0 * (played + 1));
+}
+
+// Earlier games locked a file in the folder; whatever lies in its place now keeps no
+// second game in or out, and nothing there is followed.
+TEST_F(HeadlessSessionTest, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPlaysOn) {
+    const struct {
+        const char* what;
+        void (*place)(const std::filesystem::path& lock, const std::filesystem::path& outside);
+    } cases[] = {
+        {"nothing", [](const auto&, const auto&) {}},
+        {"a link out of the folder",
+         [](const auto& lock, const auto& outside) {
+             std::filesystem::create_directories(outside);
+             std::filesystem::create_symlink(outside / "theirs", lock);
+         }},
+        {"a link to nothing",
+         [](const auto& lock, const auto& outside) { std::filesystem::create_symlink(outside, lock); }},
+        {"a FIFO", [](const auto& lock, const auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+        {"a folder", [](const auto& lock, const auto&) { std::filesystem::create_directories(lock); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWork();
+        const auto data = work / "data";
+        std::filesystem::create_directories(data);
+        c.place(data / "game.lock", work / "outside");
+        ExpectASecondGameRefusedWhileTheFirstPlaysOn(data, -1);
+        EXPECT_FALSE(std::filesystem::exists(work / "outside" / "theirs"));
+    }
+}
+
+// A file the game may not open in that place changes nothing either. Root opens every
+// file, so as root both games run as an unprivileged user.
+TEST_F(HeadlessSessionTest, AFileTheGameCannotOpenInTheOldLocksPlaceKeepsNoSecondGameOut) {
+    const bool root = ::geteuid() == 0;
+    if (root && !apptest::CanRunAsAnotherUser())
+        GTEST_SKIP() << "the games cannot be started as another user here";
+    const int user = root ? 65534 : -1;
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool rootOwned;
+    } cases[] = {
+        {"a file of mode 0000", 0, false},
+        {"a root-owned file of mode 0600", 0600, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rootOwned && !root) {
+            std::printf("not run without root: %s\n", c.what);
+            continue;
+        }
+        NewWork();
+        const auto data = work / "data";
+        std::filesystem::create_directories(data);
+        const auto lock = data / "game.lock";
+        ASSERT_EQ(::close(::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, c.mode)), 0);
+        if (user >= 0) {
+            ASSERT_EQ(::chown(data.c_str(), user, user), 0);
+            if (!c.rootOwned) {
+                ASSERT_EQ(::chown(lock.c_str(), user, user), 0);
+            }
+        }
+        ExpectASecondGameRefusedWhileTheFirstPlaysOn(data, user);
+        struct stat saved {};
+        ASSERT_EQ(::stat((data / "data.json").c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, root ? static_cast<uid_t>(user) : ::geteuid()); // the games ran as meant
+    }
 }
 
 TEST_F(HeadlessSessionTest, WithNoHomeNoXdgFolderAndNoWorkingFolderTheGameSaysItHasNoDataFolder) {

@@ -221,6 +221,18 @@ TEST(StorageTest, WritesNeverGoThroughALink) {
     std::filesystem::remove_all(outside);
 }
 
+// Each line lands whole on a line of its own, after a last line cut short too, and the
+// size given is the file's.
+TEST(StorageTest, AnAppendedLineStandsOnItsOwnAndTheFilesSizeIsGiven) {
+    TestHost host;
+    const auto file = host.dataDir() / "events.jsonl";
+    EXPECT_EQ(DataFiles::AppendLine("events.jsonl", "one"), 4u);
+    WriteFileAtomically(file, "one\ntw");
+    EXPECT_EQ(DataFiles::AppendLine("events.jsonl", "three"), 13u);
+    EXPECT_EQ(ReadWholeFile(file), "one\ntw\nthree\n");
+    EXPECT_EQ(std::filesystem::file_size(file), 13u);
+}
+
 TEST(StorageTest, StaleTemporariesAreRemovedAtStartAndLiveOnesKept) {
     TestHost host;
     const auto dir = host.dataDir();

@@ -1,5 +1,6 @@
 #include "sdk/Common/SdkEventLog.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/DataFiles.h"
@@ -13,7 +14,32 @@ namespace {
 struct EventLogState {
     bool failureReported = false;
     bool rotationFailureReported = false;
+    bool stopReported = false;
+    bool sizeKnown = false;
+    bool full = false; // a full log that could be neither rotated nor removed
 };
+
+// Makes room after a full log: it becomes the older file, or else it goes. Says whether
+// there is room.
+bool Rotate(EventLogState& state) {
+    if (engine::DataFiles::Move(SdkEventLog::FileName, SdkEventLog::OlderFileName))
+        return true;
+    if (engine::DataFiles::Delete(SdkEventLog::FileName)) {
+        // Something that cannot be replaced (a folder) holds the older file's name.
+        if (!state.rotationFailureReported)
+            engine::Log::Error(std::string("The event log could not be rotated: ") +
+                               SdkEventLog::OlderFileName +
+                               " cannot be replaced; each full log is dropped until it can");
+        state.rotationFailureReported = true;
+        return true;
+    }
+    // The folder allows neither (made read-only): a log that grew on would have no bound.
+    if (!state.stopReported)
+        engine::Log::Error(std::string("The event log is full and can be neither rotated nor removed: ") +
+                           "records are dropped until it can");
+    state.stopReported = true;
+    return false;
+}
 } // namespace
 
 void SdkEventLog::Record(const std::string& service, const std::string& call,
@@ -30,16 +56,18 @@ void SdkEventLog::Record(const std::string& service, const std::string& call,
     // record that cannot be written is lost with one line in the engine log.
     auto& state = engine::Engine::Instance().System<EventLogState>();
     try {
-        if (engine::DataFiles::AppendLine(FileName, engine::DumpJson(line)) >= MaxFileBytes &&
-            !engine::DataFiles::Move(FileName, OlderFileName)) {
-            // Something that cannot be replaced (a folder) holds the older file's name: the
-            // full file goes, so that the log keeps its bound.
-            if (!state.rotationFailureReported)
-                engine::Log::Error(std::string("The event log could not be rotated: ") + OlderFileName +
-                                   " cannot be replaced; each full log is dropped until it can");
-            state.rotationFailureReported = true;
-            engine::DataFiles::Delete(FileName);
+        if (!state.sizeKnown) {
+            // A log left full by an earlier run is made room in before it grows.
+            std::error_code ec;
+            const auto size = std::filesystem::file_size(engine::DataFiles::FullPath(FileName), ec);
+            state.full = !ec && size >= MaxFileBytes;
+            state.sizeKnown = true;
         }
+        if (state.full && !Rotate(state))
+            return;
+        state.full = false;
+        if (engine::DataFiles::AppendLine(FileName, engine::DumpJson(line)) >= MaxFileBytes)
+            state.full = !Rotate(state);
     } catch (const std::exception& e) {
         if (!state.failureReported)
             engine::Log::Error(std::string("The event log cannot be written (") + e.what() +

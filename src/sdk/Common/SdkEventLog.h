@@ -10,7 +10,9 @@ namespace sdk {
 // What the game asked of the outside services: one JSON object per line in
 // "events.jsonl" in the data folder. Keys and other secrets never go in here.
 // A full file becomes "events.1.jsonl" (one older file is kept) and a new one begins;
-// when that name cannot be replaced, the full file is dropped instead (logged once).
+// when that name cannot be replaced, the full file is dropped instead (logged once), and
+// when the folder allows neither (read-only), records are dropped until it does (logged
+// once), so that the log keeps its bound.
 class SdkEventLog {
 public:
     static constexpr const char* FileName = "events.jsonl";
