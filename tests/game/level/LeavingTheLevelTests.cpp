@@ -205,3 +205,18 @@ TEST_F(LeavingTheLevelTest, ASalePausedAndResumedEndsAsDoneOnce) {
     EXPECT_EQ(Data().playerSportObjectsData.afterResetLifts, 1);
     EXPECT_FLOAT_EQ(Currency().GetCurrencyAmount(CurrencyID::Money), sold);
 }
+
+TEST_F(LeavingTheLevelTest, APauseAtTheSaleThatCutALiftShortPaysThatLiftNothing) {
+    finger.Tap(FreeSpot());
+    ASSERT_TRUE(game.host().StepUntil([] { return !Height()->IsScaling(); }, 5));
+    TapAndLeaveItRunning();
+    sold = Mass();
+    Screen()->resetHeightButton->Press();
+    game.host().engine().SendPause(true);
+    EXPECT_FLOAT_EQ(SavedAmount(CurrencyID::Mass), 0);
+    ExpectTheSaleSavedAsDone();
+    game.host().engine().SendPause(false);
+    ASSERT_TRUE(game.host().StepUntil([] { return !Height()->IsScaling(); }, 5));
+    EXPECT_FLOAT_EQ(Mass(), 0);
+    EXPECT_FLOAT_EQ(Height()->CurrentHeight(), Players().startHeight);
+}

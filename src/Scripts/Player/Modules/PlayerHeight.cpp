@@ -133,8 +133,6 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
     // Booked already when the game was saved on a pause while it ran.
     if (!due || due->Claim())
         BookRoutineEnd(amount);
-    if (_due == due)
-        _due.reset();
 
     if (_manualLiftsLeft == 1)
         if (auto* autoLifting = playerController->Modules().Single<PlayerAutoLifting>())
@@ -183,7 +181,6 @@ std::shared_ptr<PendingGrant> PlayerHeight::OweRoutine(float endHeight, float am
 void PlayerHeight::Teardown() {
     if (_due)
         _due->GrantOnce();
-    _due.reset();
 }
 
 void PlayerHeight::OnHeightStep(float value) {
@@ -215,7 +212,6 @@ void PlayerHeight::ResetHeight() {
     // The lift a sale cuts short pays nothing, whatever happens to the level next.
     if (_due)
         _due->Claim();
-    _due.reset();
 
     if (playerController->IsBot()) {
         auto* values = playerController->PlayerAIValues();
