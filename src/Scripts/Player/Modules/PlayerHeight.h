@@ -46,7 +46,8 @@ private:
     int _manualLiftsLeft = 0;
     // Counts resets, so a routine started before the latest one knows it was overtaken.
     int _resetGeneration = 0;
-    // The running routine's settlement and the height it ends at (local player only).
+    // The settlement of the local player's latest routine (claimed once it has ended) and the
+    // height that routine ends at.
     std::shared_ptr<PendingGrant> _due;
     float _dueHeight = 0;
 };
