@@ -36,9 +36,6 @@ namespace {
 PlayerHeight* LocalHeight(LevelManager* level) {
     return level->LocalPlayer()->Modules().Single<PlayerHeight>();
 }
-engine::Vector2 FreeSpot() {
-    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f};
-}
 } // namespace
 
 TEST_F(LevelTest, ATapOnTheFreeAreaLiftsOnceAndATapOnAControlDoesNot) {

@@ -32,22 +32,6 @@ namespace {
 AbstractPlayerHeight* HeightOf(PlayerController* player) {
     return player->Modules().Single<AbstractPlayerHeight>();
 }
-
-engine::Vector2 CentreOf(engine::Component* component) {
-    return dynamic_cast<engine::RectTransform*>(component->transform())->GetScreenRect().center();
-}
-
-// A currency's amount in "data.json" (0 when it holds none).
-float SavedAmount(CurrencyID currency) {
-    const auto text = engine::DataFiles::ReadAllText("data.json");
-    if (!text)
-        return -1;
-    const engine::Json savedGame = engine::Json::parse(*text);
-    for (const auto& entity : savedGame["currencyData"]["currencyEntities"])
-        if (entity["currencyID"] == static_cast<int>(currency))
-            return entity["amount"].get<float>();
-    return 0;
-}
 } // namespace
 
 TEST_F(LevelTest, ASaleFliesItsMoneyToTheLabelAndPaysItOnceInWholeUnits) {

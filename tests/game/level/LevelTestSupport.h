@@ -11,6 +11,10 @@
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "e2e/GameHost.h"
+#include "engine/DataFiles.h"
+#include "engine/Json.h"
+#include "engine/Rendering/Screen.h"
+#include "engine/UI/RectTransform.h"
 
 // The real game, booted into the level with the in-game screen open.
 class LevelTest : public ::testing::Test {
@@ -31,6 +35,29 @@ protected:
     static StaticDataService& StaticData() { return *AllServices::Container().Single<StaticDataService>(); }
     static ScreensService& Screens() { return *AllServices::Container().Single<ScreensService>(); }
     static DataHolder& Data() { return StaticData().DataHolder(); }
+
+    // A spot of the level's screen with no control over it: a tap there lifts.
+    static engine::Vector2 FreeSpot() {
+        return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f};
+    }
+    static engine::Vector2 CentreOf(engine::Component* component) {
+        return dynamic_cast<engine::RectTransform*>(component->transform())->GetScreenRect().center();
+    }
+    // "data.json" as it is on disk (empty when there is none).
+    static engine::Json SavedGame() {
+        const auto text = engine::DataFiles::ReadAllText("data.json");
+        return text ? engine::Json::parse(*text) : engine::Json();
+    }
+    // A currency's amount in "data.json" (0 when it holds none, -1 without the file).
+    static float SavedAmount(CurrencyID currency) {
+        const engine::Json savedGame = SavedGame();
+        if (savedGame.is_null())
+            return -1;
+        for (const auto& entity : savedGame["currencyData"]["currencyEntities"])
+            if (entity["currencyID"] == static_cast<int>(currency))
+                return entity["amount"].get<float>();
+        return 0;
+    }
 
     static InGameScreen* Screen() {
         InGameScreen* screen = nullptr;

@@ -39,9 +39,6 @@ bool Cheers(PlayerController* character) {
     return !confetti.empty() && std::all_of(confetti.begin(), confetti.end(),
                                             [](const auto& particles) { return particles->isPlaying(); });
 }
-engine::Vector2 CentreOf(engine::Component* component) {
-    return dynamic_cast<engine::RectTransform*>(component->transform())->GetScreenRect().center();
-}
 } // namespace
 
 TEST_F(LevelTest, BuyingTheNextObjectCompletesTheLevelForAnalytics) {

@@ -7,6 +7,8 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/MyServices/Boosters/BoostersService.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
+#include "Scripts/MyServices/Rewards/PendingGrant.h"
+#include "Scripts/MyServices/Rewards/RewardsService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/Player/Bots/PlayerAIValues.h"
@@ -79,6 +81,8 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
     const bool isShrink = _isResetting;
     const int generation = _resetGeneration;
     _isScaling = true;
+    // A sale's shrink counts as done from the sale on: the mass it follows is sold already.
+    std::shared_ptr<PendingGrant> due = isShrink ? OweRoutine(_currentHeight + amount, amount) : nullptr;
     co_await engine::WaitForSeconds(delay);
     if (generation != _resetGeneration)
         co_return;
@@ -105,6 +109,8 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
     auto* references = playerController->PlayerReferences();
     engine::Transform* skinHolder = references ? references->skinHolder.get() : nullptr;
     const float from = _currentHeight;
+    if (!isShrink)
+        due = OweRoutine(from + gain, amount);
     engine::Tween tween =
         engine::Tweens::To([from] { return from; }, [this](float value) { OnHeightStep(value); }, from + gain,
                            duration)
@@ -124,17 +130,15 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
         if (auto* camera = playerController->Modules().Single<PlayerCamera>())
             camera->ResetLockFarClipPlane();
 
-    if (amount > 0 && IsLocal() && _currencyService)
-        _currencyService->AddCurrency(CurrencyID::Mass, ConvertHelper::HeightToMass(amount, playerController),
-                                      nullptr, true);
+    // Booked already when the game was saved on a pause while it ran.
+    if (!due || due->Claim())
+        BookRoutineEnd(amount);
 
     if (_manualLiftsLeft == 1)
         if (auto* autoLifting = playerController->Modules().Single<PlayerAutoLifting>())
             autoLifting->ResetNextLiftTime(false);
     if (_manualLiftsLeft > 0)
         _manualLiftsLeft -= 1;
-    if (IsLocal())
-        dataService->DataHolder().playerSportObjectsData.afterResetLifts += 1;
     _isScaling = false;
     _isResetting = false;
 
@@ -151,6 +155,34 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
         playerController->StartCoroutine(ScalingRoutine(playerController->GetHeightIncreaseAmount(), 0));
 }
 
+void PlayerHeight::BookRoutineEnd(float amount) {
+    if (!IsLocal())
+        return;
+    if (amount > 0 && _currencyService)
+        _currencyService->AddCurrency(CurrencyID::Mass, ConvertHelper::HeightToMass(amount, playerController),
+                                      nullptr, true);
+    dataService->DataHolder().playerSportObjectsData.afterResetLifts += 1;
+}
+
+std::shared_ptr<PendingGrant> PlayerHeight::OweRoutine(float endHeight, float amount) {
+    if (!IsLocal())
+        return nullptr;
+    // Granted only while this module holds it, so `this` is alive whenever it runs.
+    _due = std::make_shared<PendingGrant>([this, endHeight, amount] {
+        dataService->DataHolder().lastHeight = endHeight;
+        BookRoutineEnd(amount);
+    });
+    _dueHeight = endHeight;
+    if (auto* rewards = AllServices::Container().Single<RewardsService>())
+        rewards->KeepPending(_due);
+    return _due;
+}
+
+void PlayerHeight::Teardown() {
+    if (_due)
+        _due->GrantOnce();
+}
+
 void PlayerHeight::OnHeightStep(float value) {
     if (!std::isfinite(value))
         return;
@@ -161,7 +193,8 @@ void PlayerHeight::OnHeightStep(float value) {
                             dataService->MainGameConfig().aiConfig.increaseHeightAmount;
         _currentHeight = std::min(value, limit);
     } else {
-        dataService->DataHolder().lastHeight = value;
+        // Once booked early the saved game keeps the routine's end, with the mass it paid.
+        dataService->DataHolder().lastHeight = _due && _due->granted() ? _dueHeight : value;
         if (ILevelManager* level = playerController->LevelManager())
             level->UpdateSkybox();
     }
@@ -176,6 +209,9 @@ void PlayerHeight::ResetHeight() {
     _isScaling = false;
     _isResetting = true;
     ++_resetGeneration;
+    // The lift a sale cuts short pays nothing, whatever happens to the level next.
+    if (_due)
+        _due->Claim();
 
     if (playerController->IsBot()) {
         auto* values = playerController->PlayerAIValues();
