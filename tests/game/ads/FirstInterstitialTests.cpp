@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsObserver.h"
+#include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/Infrastructure/States/StoreState.h"
+#include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "e2e/GameHost.h"
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
@@ -87,4 +92,30 @@ TEST(FirstInterstitialTest, TheCountdownBarDrainsAsTheSecondsRunDown) {
     EXPECT_LT(drawn.back(), 0.01f);
     for (std::size_t i = 1; i < drawn.size(); ++i)
         ASSERT_LE(drawn[i], drawn[i - 1]) << "frame " << i;
+}
+
+// The level stays on screen while the curtain comes up over it; a level being left asks for nothing.
+TEST(FirstInterstitialTest, LeavingForTheStoreJustBeforeTheFirstCountdownLeavesItOut) {
+    double due = 0;
+    {
+        e2e::GameHost game;
+        ASSERT_TRUE(game.host().StepUntil([] { return AdNotifier::IsShowing(); }, 200));
+        due = engine::Time::unscaledTimeAsDouble();
+    }
+    e2e::GameHost game;
+    ASSERT_TRUE(
+        game.host().StepUntil([&] { return engine::Time::unscaledTimeAsDouble() >= due - 0.1; }, 200));
+    ASSERT_TRUE(game.InState<LevelState>());
+    InGameScreen* screen = nullptr;
+    ASSERT_TRUE(AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::InGameScreen, screen));
+    screen->storeButton->Press();
+    bool counted = false;
+    game.host().StepUntil(
+        [&] {
+            counted = counted || AdNotifier::IsShowing();
+            return false;
+        },
+        3);
+    EXPECT_TRUE(game.InState<StoreState>());
+    EXPECT_FALSE(counted);
 }
