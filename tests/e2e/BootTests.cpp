@@ -12,6 +12,7 @@
 #include "Scripts/Infrastructure/LoadingCurtain.h"
 #include "Scripts/Infrastructure/SceneLoader.h"
 #include "Scripts/Infrastructure/SceneName.h"
+#include "Scripts/Infrastructure/States/BattleState.h"
 #include "Scripts/Infrastructure/States/BootstrapState.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Infrastructure/States/LoadLevelState.h"
@@ -32,6 +33,7 @@
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
 #include "Scripts/MyServices/VFX/VFXService.h"
+#include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 #include "e2e/AssetsWithout.h"
@@ -327,6 +329,20 @@ TEST(BootTest, EveryLoadChangesTheSceneOnlyBehindTheCurtainFullyUp) {
     ASSERT_TRUE(game.StepUntilState<LevelState>(5));
     game.host().AdvanceSeconds(1);
     EXPECT_FALSE(curtain->gameObject()->activeSelf());
+
+    // Back from the battle lobby (the battle button waits for the third sport object).
+    game.Machine()->Enter<BattleState>();
+    BattleLobbyScreen* lobby = nullptr;
+    ASSERT_TRUE(game.host().StepUntil(
+        [&] {
+            return screens->TryGet(ScreenID::BattleLobbyScreen, lobby) &&
+                   lobby->backButton->gameObject()->activeInHierarchy();
+        },
+        10));
+    game.host().AdvanceSeconds(1);
+    tap(lobby->backButton.get());
+    EXPECT_FLOAT_EQ(opacityWhenSceneShows(SceneName::levelSceneName), 1.0f);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
 }
 
 TEST(BootTest, ALoadLeftBeforeItsCurtainIsUpLoadsNothing) {
