@@ -128,11 +128,15 @@ TEST(PlankOfferBarTest, ItsFillShrinksAsTheTimeToTapRunsOut) {
     ASSERT_GT(bar->GetScreenRect().width, 0);
     ASSERT_GT(bar->rect().width, 0);
 
-    std::vector<float> drawn;
+    std::vector<float> drawn, onScreen;
     while (item->gameObject()->activeInHierarchy() && drawn.size() < 10000) {
         drawn.push_back(fill->rect().width / bar->rect().width);
+        onScreen.push_back(fill->GetScreenRect().width / bar->GetScreenRect().width);
         game.host().Step();
     }
+    // On screen too the drawn fill runs down (its box keeps a little width from the lean).
+    EXPECT_NEAR(onScreen.front(), 1.0f, 0.02f);
+    EXPECT_LT(onScreen.back(), 0.25f);
     ASSERT_GT(drawn.size(), 60u);
     EXPECT_NEAR(drawn.front(), 1.0f, 0.02f);
     EXPECT_NEAR(drawn[drawn.size() / 2], 0.5f, 0.03f);
