@@ -453,6 +453,13 @@ const Template* Engine::FindTemplate(const std::string& name) const {
     return it == _templates.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> Engine::TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, t] : _templates)
+        names.push_back(name);
+    return names;
+}
+
 void Engine::SendPause(bool paused) {
     AsBatch([this, paused] {
         _app.isPaused = paused;

@@ -125,6 +125,7 @@ public:
 
     void RegisterTemplate(const Template& t);
     const Template* FindTemplate(const std::string& name) const;
+    std::vector<std::string> TemplateNames() const;
 
     // Application notifications, as the platform sends them.
     void SendPause(bool paused);

@@ -14,7 +14,9 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ColorPicker.h"
 #include "engine/UI/Dropdown.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
@@ -158,6 +160,26 @@ TEST_F(WidgetFixture, SliderStartsClampedAndReportsOnlyChanges) {
     EXPECT_EQ(slider->currentValueText->text(), "0.00");
     Tap(slider->toggle.get());
     EXPECT_FALSE(slider->slider->wholeNumbers());
+}
+
+TEST_F(WidgetFixture, ASlidersFillShowsWhereTheFingerLeftIt) {
+    cheats->AddWidget(std::make_shared<CheatMenuSlider::Data>([](float) {}, "Boost", 0.0f, 10.0f, 5.0f));
+    CheatMenuCanvas* canvas = StartOpen();
+    engine::Slider* slider = WidgetsOfKind<CheatMenuSlider>(canvas).at(2)->slider.get();
+    auto* track = dynamic_cast<engine::RectTransform*>(slider->transform());
+    engine::RectTransform* fill = slider->fillRect();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(fill->GetComponent<engine::Image>(), nullptr);
+    auto drawn = [&] { return fill->GetScreenRect().width / track->GetScreenRect().width; };
+    EXPECT_NEAR(drawn(), 0.5f, 1e-3f);
+
+    const engine::Rect r = track->GetScreenRect();
+    for (float at : {0.8f, 0.25f, 0.0f}) {
+        SCOPED_TRACE(at);
+        pointer.Tap({r.x + r.width * at, r.y + r.height / 2});
+        EXPECT_NEAR(slider->value(), 10 * at, 0.05f);
+        EXPECT_NEAR(drawn(), at, 0.01f);
+    }
 }
 
 TEST_F(WidgetFixture, MovingTheAlphaSlidersFadesTheButtonAndThePanel) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "OstrelToolKit/Runtime/Core/EventsObserver/EventsNameCreator.h"
@@ -7,7 +8,11 @@
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
 #include "Scripts/Data/DataHolder.h"
 #include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/Infrastructure/GameBootstrapper.h"
 #include "Scripts/Infrastructure/LoadingCurtain.h"
+#include "Scripts/Infrastructure/SceneLoader.h"
+#include "Scripts/Infrastructure/SceneName.h"
+#include "Scripts/Infrastructure/States/BattleState.h"
 #include "Scripts/Infrastructure/States/BootstrapState.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
 #include "Scripts/Infrastructure/States/LoadLevelState.h"
@@ -28,14 +33,21 @@
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/MyServices/Upgrade/UpgradesService.h"
 #include "Scripts/MyServices/VFX/VFXService.h"
+#include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
+#include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
+#include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 #include "e2e/AssetsWithout.h"
 #include "e2e/GameHost.h"
 #include "engine/DataFiles.h"
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
+#include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/RectTransform.h"
 
 using e2e::GameHost;
 
@@ -256,19 +268,129 @@ TEST(BootTest, TheRunsFirstLevelLoadShowsTheSplashAndEveryOtherLoadTheTransition
     EXPECT_FALSE(curtain->gameObject()->activeSelf());
 }
 
-TEST(BootTest, LoadingTheLevelFromTheLevelGoesOnAtOnceWithoutALoad) {
+TEST(BootTest, LoadingTheLevelFromTheLevelGoesOnWithoutALoadOnceTheCurtainIsUp) {
     GameHost game;
     ASSERT_TRUE(game.StepUntilState<LevelState>(30));
     game.host().AdvanceSeconds(1);
     auto* level = engine::FindObjectOfType<LevelManager>();
     ASSERT_NE(level, nullptr);
+    auto* curtain = engine::FindObjectOfType<LoadingCurtain>(true);
+    ASSERT_NE(curtain, nullptr);
     game.Machine()->Enter<LoadLevelState, LoadLevelStateData>(LoadLevelStateData{false});
-    EXPECT_TRUE(game.InState<LevelState>());
+    ASSERT_TRUE(game.StepUntilState<LevelState>(1));
+    EXPECT_FLOAT_EQ(curtain->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
     EXPECT_EQ(engine::FindObjectOfType<LevelManager>(), level);
     game.host().AdvanceSeconds(1);
     EXPECT_EQ(engine::FindObjectOfType<LevelManager>(), level);
     EXPECT_TRUE(
         AllServices::Container().Single<ScreensService>()->IsOnlyScreenOpened(ScreenID::InGameScreen));
+}
+
+TEST(BootTest, EveryLoadChangesTheSceneOnlyBehindTheCurtainFullyUp) {
+    GameHost game;
+    auto* curtain = engine::FindObjectOfType<LoadingCurtain>(true);
+    ASSERT_NE(curtain, nullptr);
+    auto* group = curtain->gameObject()->GetComponent<engine::CanvasGroup>();
+    // The curtain's opacity on the first frame that shows `scene`; -1 when it never comes.
+    auto opacityWhenSceneShows = [&](const std::string& scene) {
+        float seen = -1;
+        game.host().StepUntil(
+            [&] {
+                if (engine::SceneManager::GetActiveScene().name() != scene)
+                    return false;
+                seen = curtain->gameObject()->activeInHierarchy() ? group->alpha() : 0.0f;
+                return true;
+            },
+            30);
+        return seen;
+    };
+    engine::TestPointer finger(game.host());
+    auto tap = [&](engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        finger.Tap(dynamic_cast<engine::RectTransform*>(button->transform())->GetScreenRect().center());
+    };
+
+    EXPECT_FLOAT_EQ(opacityWhenSceneShows(SceneName::levelSceneName), 1.0f);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    game.host().AdvanceSeconds(1);
+
+    auto* screens = AllServices::Container().Single<ScreensService>();
+    InGameScreen* level = nullptr;
+    ASSERT_TRUE(screens->TryGet(ScreenID::InGameScreen, level));
+    tap(level->storeButton.get());
+    EXPECT_FLOAT_EQ(opacityWhenSceneShows(SceneName::storeSceneName), 1.0f);
+    ASSERT_TRUE(game.StepUntilState<StoreState>(5));
+    game.host().AdvanceSeconds(1);
+
+    StoreScreen* store = nullptr;
+    ASSERT_TRUE(screens->TryGet(ScreenID::StoreScreen, store));
+    tap(store->backButton.get());
+    EXPECT_FLOAT_EQ(opacityWhenSceneShows(SceneName::levelSceneName), 1.0f);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+    game.host().AdvanceSeconds(1);
+    EXPECT_FALSE(curtain->gameObject()->activeSelf());
+
+    // Back from the battle lobby (the battle button waits for the third sport object).
+    game.Machine()->Enter<BattleState>();
+    BattleLobbyScreen* lobby = nullptr;
+    ASSERT_TRUE(game.host().StepUntil(
+        [&] {
+            return screens->TryGet(ScreenID::BattleLobbyScreen, lobby) &&
+                   lobby->backButton->gameObject()->activeInHierarchy();
+        },
+        10));
+    game.host().AdvanceSeconds(1);
+    tap(lobby->backButton.get());
+    EXPECT_FLOAT_EQ(opacityWhenSceneShows(SceneName::levelSceneName), 1.0f);
+    ASSERT_TRUE(game.StepUntilState<LevelState>(5));
+}
+
+TEST(BootTest, ALoadLeftBeforeItsCurtainIsUpLoadsNothing) {
+    for (bool fromStore : {false, true})
+        for (double after : {0.0, 0.1}) {
+            SCOPED_TRACE(std::string(fromStore ? "level then store" : "store then level") + " after " +
+                         std::to_string(after));
+            GameHost game;
+            ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+            auto* loading = AllServices::Container().Single<LoadingSceneService>();
+            if (fromStore) {
+                loading->LoadStoreScene();
+                ASSERT_TRUE(game.StepUntilState<StoreState>(5));
+            }
+            game.host().AdvanceSeconds(1);
+            // The first load is left for the second before its curtain is up.
+            if (fromStore)
+                loading->LoadLevelScene(false);
+            else
+                loading->LoadStoreScene();
+            game.host().AdvanceSeconds(after);
+            if (fromStore)
+                loading->LoadStoreScene();
+            else
+                loading->LoadLevelScene(false);
+            game.host().AdvanceSeconds(3);
+            EXPECT_EQ(engine::SceneManager::GetActiveScene().name(),
+                      fromStore ? SceneName::storeSceneName : SceneName::levelSceneName);
+            if (fromStore)
+                EXPECT_TRUE(game.InState<StoreState>());
+            else
+                EXPECT_TRUE(game.InState<LevelState>());
+        }
+}
+
+TEST(BootTest, LoadStatesWithoutACurtainLoadAtOnce) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    auto* boot = GameBootstrapper::instance();
+    SceneLoader loader(CoroutineRunnerRef(boot, boot));
+    LoadStoreState toStore(game.Machine(), &loader, nullptr);
+    toStore.Enter();
+    ASSERT_TRUE(game.StepUntilState<StoreState>(1));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneName::storeSceneName);
+    LoadLevelState toLevel(game.Machine(), &loader, nullptr);
+    toLevel.Enter(LoadLevelStateData{false});
+    ASSERT_TRUE(game.StepUntilState<LevelState>(1));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneName::levelSceneName);
 }
 
 TEST(BootTest, CurtainHideWaitsForTheFadeIn) {

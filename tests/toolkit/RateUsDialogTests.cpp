@@ -207,7 +207,7 @@ TEST_F(RateUsDialogTest, AFurtherPickGoesOnAtOnceFromTheStarsAlreadyFilled) {
     EXPECT_EQ(Filled(view), UpTo4);
 }
 
-TEST_F(RateUsDialogTest, ClicksDuringAChainAreIgnoredAndOkReportsWhereTheLastChainEnded) {
+TEST_F(RateUsDialogTest, ClicksDuringAChainAreIgnoredAndOkReportsTheStarTheChainRunsTo) {
     RateUsView* view = OpenRecording();
     Settle();
     PressStar(view, 1);
@@ -218,8 +218,9 @@ TEST_F(RateUsDialogTest, ClicksDuringAChainAreIgnoredAndOkReportsWhereTheLastCha
     PressStar(view, 0); // ignored: the chain to the fifth star runs on
     OkButton(view)->Press();
     host.AdvanceSeconds(0.25);
-    EXPECT_EQ(submitted, std::vector<std::int32_t>{2});
+    EXPECT_EQ(submitted, std::vector<std::int32_t>{5});
     EXPECT_FALSE(view->FillFinished());
+    EXPECT_EQ(view->CurrentStarIndex(), 1); // the fill itself has not got there yet
 }
 
 TEST_F(RateUsDialogTest, TheFirstClickUnlocksOkEvenWhileAChainRuns) {

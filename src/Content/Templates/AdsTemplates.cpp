@@ -22,7 +22,11 @@ void BuildAdNotifierScreen(engine::GameObject& root) {
 
     auto* bar = UiBuilder::Rect("LoadingBar", panel->transform(), {0.5f, 0.62f}, {780, 60});
     auto* slider = bar->AddComponent<engine::Slider>();
-    slider->SetImage(UiBuilder::AddImage(bar, {0.99f, 0.75f, 0.2f, 1}));
+    slider->SetImage(UiBuilder::AddImage(bar, {0.25f, 0.27f, 0.35f, 1}));
+    // The time left shows as the filled part of the bar.
+    auto* fill = UiBuilder::Stretched("Fill", bar->transform());
+    UiBuilder::AddImage(fill, {0.99f, 0.75f, 0.2f, 1})->SetRaycastTarget(false);
+    slider->SetFillRect(UiBuilder::RectOf(fill));
     slider->SetInteractable(false);
     slider->SetValueWithoutNotify(1);
     auto* barText = UiBuilder::AddText(

@@ -25,6 +25,10 @@ BoosterPlankItem* BuildBoosterPlankItem(engine::Transform* overheadCanvas) {
     auto* timer = UiBuilder::Rect("BoosterSlider", plank->transform(), {0.5f, 0.05f}, {180, 20});
     UiBuilder::AddImage(timer, {0.2f, 0.2f, 0.2f, 0.8f});
     auto* slider = timer->AddComponent<engine::Slider>();
+    // The time left to tap shows as the filled part of the bar.
+    auto* fill = UiBuilder::Stretched("Fill", timer->transform());
+    UiBuilder::AddImage(fill, engine::Color::yellow())->SetRaycastTarget(false);
+    slider->SetFillRect(UiBuilder::RectOf(fill));
     slider->SetInteractable(false);
     slider->SetValueWithoutNotify(1);
     item->boosterSlider = slider;

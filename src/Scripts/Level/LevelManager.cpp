@@ -82,7 +82,11 @@ void LevelManager::Init() {
         store->SetItemsFromData(_localPlayer.get());
 
     _skyboxMat = engine::RenderSettings::skybox();
-    StartCoroutine(InterstitialTimer());
+    _interstitialTimer = StartCoroutine(InterstitialTimer());
+}
+
+void LevelManager::StopInterstitialTimer() {
+    StopCoroutine(_interstitialTimer);
 }
 
 const PlayerSkinConfig* LevelManager::ChooseLocalSkin() const {

@@ -39,6 +39,8 @@ public:
     static constexpr const char* InMiddleGamePlacement = "in_middle_game";
 
     void Init();
+    // The level is being left (its scene stays until the curtain is up): no more interstitials from it.
+    void StopInterstitialTimer();
     void SetInGameScreen(InGameScreen* screen);
     // Sells all mass for money (times the rewarded sale's multiplier withAd).
     void ConvertPlayerMassToMoney(bool withAd);
@@ -78,6 +80,7 @@ private:
     RewardsService* _rewardsService = nullptr;
     std::shared_ptr<engine::Material> _skyboxMat;
     std::vector<engine::Ref<PlayerController>> _playerControllers;
+    engine::Coroutine _interstitialTimer;
     engine::Ref<InGameScreen> _inGameScreen;
     // Ticket parts handed in and still waiting to be added.
     std::vector<std::shared_ptr<PendingGrant>> _ticketParts;

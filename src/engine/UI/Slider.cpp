@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/UI/RectTransform.h"
 
 namespace engine {
@@ -24,6 +26,11 @@ void Slider::Set(float value, bool notify) {
 void Slider::SetFillRect(RectTransform* fill) {
     _fillRect = fill;
     UpdateFill();
+}
+
+void Slider::Start() {
+    if (!_fillRect)
+        Log::Error("The slider on '" + gameObject()->name() + "' has no fill: its value does not show");
 }
 
 void Slider::UpdateFill() {

@@ -31,6 +31,8 @@ public:
     RectTransform* fillRect() const { return _fillRect.get(); }
     void SetFillRect(RectTransform* fill);
 
+    // Says so in the log when the slider has no fill: nothing else would show its value.
+    void Start() override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
 

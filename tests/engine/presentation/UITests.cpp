@@ -304,6 +304,17 @@ TEST_F(UITest, ASlidersFillSpansFromItsLeftEndToItsValue) {
     EXPECT_FLOAT_EQ(fill->GetScreenRect().width, 0);
 }
 
+TEST_F(UITest, ASliderWithoutAFillSaysSoInTheLog) {
+    LogCapture log;
+    RectTransform* bare = MakeRect("bare", root, {0, 0}, {400, 50});
+    bare->gameObject()->AddComponent<Slider>();
+    RectTransform* filled = MakeRect("filled", root, {0, 100}, {400, 50});
+    filled->gameObject()->AddComponent<Slider>()->SetFillRect(MakeRect("fill", filled, {0, 0}, {0, 0}));
+    host.Step();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The slider on 'bare' has no fill"));
+}
+
 struct TypingCase {
     InputField::ContentType type;
     std::string typed;

@@ -1,7 +1,16 @@
 #include <set>
+#include <vector>
 
+#include "Scripts/Infrastructure/AllServices.h"
+#include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/Level/LevelManager.h"
+#include "Scripts/MyServices/StaticData/StaticDataService.h"
+#include "e2e/GameHost.h"
+#include "engine/FindObjects.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
 #include "game/planks/PlankTestSupport.h"
 
 TEST_F(PlankTest, NoPlankBeforeTheBattleTutorialIsCompleted) {
@@ -90,4 +99,48 @@ TEST_F(PlankTest, LevelBotsNeverShowPlanks) {
     EXPECT_EQ(PlanksOf(bot).CurrentBoosterPlankController(), nullptr);
     EXPECT_EQ(PlanksOf(bot).GetBooster(BoosterPlankType::MassEarn), nullptr);
     EXPECT_FALSE(ItemOf(bot)->gameObject()->activeSelf());
+}
+
+// What a player sees of the offer's bar over the level's character: the drawn part of its
+// fill, against the whole bar. The bar leans in the world, so it is measured along itself.
+TEST(PlankOfferBarTest, ItsFillShrinksAsTheTimeToTapRunsOut) {
+    e2e::GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    AllServices::Container()
+        .Single<StaticDataService>()
+        ->DataHolder()
+        .tutorialsData.completedTutorials.push_back(TutorialType::Battle);
+    auto* level = engine::FindObjectOfType<LevelManager>();
+    ASSERT_NE(level, nullptr);
+    PlayerController* player = level->LocalPlayer();
+    ASSERT_NE(player, nullptr);
+    BoosterPlankItem* item = player->PlayerReferences()->playerCanvas->boosterPlank.get();
+    ASSERT_TRUE(game.host().StepUntil([&] { return item->gameObject()->activeInHierarchy(); }, 60));
+
+    engine::Slider* slider = item->boosterSlider.get();
+    auto* bar = dynamic_cast<engine::RectTransform*>(slider->transform());
+    auto* fill = slider->fillRect();
+    ASSERT_NE(fill, nullptr);
+    auto* colour = fill->GetComponent<engine::Image>();
+    ASSERT_NE(colour, nullptr);
+    EXPECT_GT(colour->color().a, 0.5f);
+    EXPECT_TRUE(fill->gameObject()->activeInHierarchy());
+    ASSERT_GT(bar->GetScreenRect().width, 0);
+    ASSERT_GT(bar->rect().width, 0);
+
+    std::vector<float> drawn, onScreen;
+    while (item->gameObject()->activeInHierarchy() && drawn.size() < 10000) {
+        drawn.push_back(fill->rect().width / bar->rect().width);
+        onScreen.push_back(fill->GetScreenRect().width / bar->GetScreenRect().width);
+        game.host().Step();
+    }
+    // On screen too the drawn fill runs down (its box keeps a little width from the lean).
+    EXPECT_NEAR(onScreen.front(), 1.0f, 0.02f);
+    EXPECT_LT(onScreen.back(), 0.25f);
+    ASSERT_GT(drawn.size(), 60u);
+    EXPECT_NEAR(drawn.front(), 1.0f, 0.02f);
+    EXPECT_NEAR(drawn[drawn.size() / 2], 0.5f, 0.03f);
+    EXPECT_LT(drawn.back(), 0.01f);
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        ASSERT_LE(drawn[i], drawn[i - 1]) << "frame " << i;
 }

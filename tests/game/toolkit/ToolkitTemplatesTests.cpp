@@ -18,6 +18,7 @@
 #include "engine/Template.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
 #include "sdk/Review/ReviewManager.h"
 
 using e2e::GameHost;
@@ -25,6 +26,9 @@ using e2e::GameHost;
 namespace {
 engine::Vector2 FreeSpot() {
     return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f};
+}
+engine::Vector2 CentreOf(const engine::Component* part) {
+    return dynamic_cast<engine::RectTransform*>(part->transform())->GetScreenRect().center();
 }
 } // namespace
 
@@ -101,4 +105,50 @@ TEST(ToolkitTemplatesTest, TheConsentPanelOpensItsLinkAndClosesOnContinue) {
     EXPECT_TRUE(accepted);
     game.host().Step();
     EXPECT_EQ(engine::FindObjectOfType<Ostrel::UserConsentUI>(), nullptr);
+}
+
+TEST(ToolkitTemplatesTest, OkRatesTheStarThePlayerTappedWhereverTheFillHasGot) {
+    // The fill runs a quarter second per star and ends in a longer pulse on the fifth.
+    const struct {
+        const char* when;
+        int earlierPick; // -1: none
+        double okAfter;
+    } cases[] = {
+        {"at once", -1, 0},
+        {"a few frames on", -1, 0.05},
+        {"mid-chain", -1, 0.6},
+        {"after the chain", -1, 2},
+        {"at once after an earlier pick", 1, 0},
+        {"mid-chain after an earlier pick", 1, 0.3},
+    };
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    auto* manager = Ostrel::OstrelToolKit::Instance().RateUsManager();
+    engine::TestPointer finger(game.host());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        std::vector<int> rated;
+        const int reviews = sdk::ReviewManager::ShownCount();
+        // As the manager opens it, the rating seen on its way there.
+        auto* view =
+            engine::Instantiate<Ostrel::RateUsView>(*game.host().engine().FindTemplate("RateUsView"));
+        view->Show(
+            [&](std::int32_t stars) {
+                rated.push_back(stars);
+                manager->ProcessRateUsSubmit(stars);
+            },
+            {});
+        game.host().AdvanceSeconds(1);
+        if (c.earlierPick >= 0) {
+            finger.Tap(CentreOf(view->_starViews[static_cast<std::size_t>(c.earlierPick)].get()));
+            game.host().AdvanceSeconds(2);
+        }
+        finger.Tap(CentreOf(view->_starViews[4].get()));
+        game.host().AdvanceSeconds(c.okAfter);
+        finger.Tap(CentreOf(view->_okButtonAnimation.get()));
+        game.host().AdvanceSeconds(2);
+        EXPECT_EQ(rated, std::vector<int>{5});
+        EXPECT_EQ(sdk::ReviewManager::ShownCount(), reviews + 1);
+        EXPECT_EQ(engine::FindObjectOfType<Ostrel::RateUsView>(), nullptr);
+    }
 }

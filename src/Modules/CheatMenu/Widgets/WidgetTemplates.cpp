@@ -84,6 +84,10 @@ engine::Template Slider() {
             UiFactory::Rect("Slider", root.transform(), {0, 0.5f}, {760, 50}, {0, -5});
         auto* slider = track->gameObject()->AddComponent<engine::Slider>();
         slider->SetImage(UiFactory::AddImage(track->gameObject(), Field));
+        // The value shows as the filled part of the track; the track takes the pointer.
+        engine::RectTransform* fill = UiFactory::Stretched("Fill", track);
+        UiFactory::AddImage(fill->gameObject(), Accent)->SetRaycastTarget(false);
+        slider->SetFillRect(fill);
         widget->slider = slider;
 
         widget->toggle = UiFactory::MakeToggle("WholeNumbers", root.transform(), {1, 0.5f}, {170, 80},

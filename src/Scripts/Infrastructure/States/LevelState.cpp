@@ -25,6 +25,8 @@ void LevelState::Enter() {
 }
 
 void LevelState::Exit() {
+    if (auto* levelManager = engine::FindObjectOfType<LevelManager>())
+        levelManager->StopInterstitialTimer();
     if (auto* boosters = AllServices::Container().Single<BoostersService>())
         boosters->ResetActiveSkills();
 }

@@ -22,11 +22,18 @@ LoadLevelState::LoadLevelState(GameStateMachine* stateMachine, SceneLoader* scen
       _loadingCurtain(loadingCurtain) {}
 
 void LoadLevelState::Enter(LoadLevelStateData stateData) {
+    const int visit = ++_visit;
+    // The scene changes only behind a curtain that is fully up.
+    auto load = [this, stateData, visit] {
+        if (visit == _visit)
+            _sceneLoader->Load(SceneName::levelSceneName, [this, stateData] { OnLoaded(stateData); });
+    };
     if (_loadingCurtain)
-        _loadingCurtain->Show(stateData.firstLaunch);
+        _loadingCurtain->Show(stateData.firstLaunch, load);
     if (_screensService)
         _screensService->CloseAll();
-    _sceneLoader->Load(SceneName::levelSceneName, [this, stateData] { OnLoaded(stateData); });
+    if (!_loadingCurtain)
+        load();
 }
 
 void LoadLevelState::OnLoaded(LoadLevelStateData stateData) {
@@ -46,6 +53,7 @@ void LoadLevelState::OnLoaded(LoadLevelStateData stateData) {
 }
 
 void LoadLevelState::Exit() {
+    ++_visit;
     if (_loadingCurtain)
         _loadingCurtain->Hide();
 }

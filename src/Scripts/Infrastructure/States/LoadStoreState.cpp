@@ -18,11 +18,18 @@ LoadStoreState::LoadStoreState(GameStateMachine* stateMachine, SceneLoader* scen
       _loadingCurtain(loadingCurtain) {}
 
 void LoadStoreState::Enter() {
+    const int visit = ++_visit;
+    // The scene changes only behind a curtain that is fully up.
+    auto load = [this, visit] {
+        if (visit == _visit)
+            _sceneLoader->Load(SceneName::storeSceneName, [this] { OnLoaded(); });
+    };
     if (_loadingCurtain)
-        _loadingCurtain->Show(false);
+        _loadingCurtain->Show(false, load);
     if (_screensService)
         _screensService->CloseAll();
-    _sceneLoader->Load(SceneName::storeSceneName, [this] { OnLoaded(); });
+    if (!_loadingCurtain)
+        load();
 }
 
 void LoadStoreState::OnLoaded() {
@@ -31,6 +38,7 @@ void LoadStoreState::OnLoaded() {
 }
 
 void LoadStoreState::Exit() {
+    ++_visit;
     if (_loadingCurtain)
         _loadingCurtain->Hide();
 }

@@ -59,6 +59,7 @@ void RateUsView::OnStarClicked(std::int32_t index) {
     if (!_fillFinished)
         return;
     _fillFinished = false;
+    _pickedStarIndex = index;
     SetFilledStars(_currentStarIndex, index);
 }
 
@@ -86,7 +87,7 @@ void RateUsView::OnOkButtonClicked() {
     if (_closing)
         return;
     if (_rateUsSubmitted)
-        _rateUsSubmitted(_currentStarIndex + 1);
+        _rateUsSubmitted(_pickedStarIndex + 1);
     Close();
 }
 

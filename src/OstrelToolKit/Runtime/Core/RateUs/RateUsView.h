@@ -56,6 +56,8 @@ private:
     void Finish();
 
     std::int32_t _currentStarIndex = 0;
+    // Where the running (or last) chain ends: what OK reports, even before the fill gets there.
+    std::int32_t _pickedStarIndex = 0;
     bool _fillFinished = false;
     bool _closing = false;
     engine::Ref<engine::Button> _okButton;
