@@ -18,7 +18,8 @@ LeaveSignals::LeaveSignals() {
     for (std::size_t i = 0; i < sizeof kHandled / sizeof kHandled[0]; ++i) {
         struct sigaction action {};
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
+        // No restart: a console write blocked on a full pipe gives way to the signal.
+        action.sa_flags = 0;
         action.sa_handler = kHandled[i] == SIGPIPE ? SIG_IGN : NoteLeaveSignal;
         sigaction(kHandled[i], &action, &_previous[i]);
     }

@@ -7,14 +7,29 @@
 
 namespace apptest {
 
+// How the game is started: its options, where its console goes and what it inherits.
+struct GameStart {
+    std::vector<std::string> options;
+    // Its standard output and error go to the files named (one file for both is fine).
+    // An empty `out` gives it a console that has gone away: a pipe whose reading end is
+    // already closed.
+    std::filesystem::path out, err;
+    // When set, standard output goes to this open descriptor instead (a pipe the test
+    // holds), and with `errToo` standard error as well.
+    int outDescriptor = -1;
+    bool errToo = false;
+    // Signals it starts with ignored, as nohup or a shell's background job leaves them;
+    // every other signal starts with its default action.
+    std::vector<int> ignoredSignals;
+};
+
 // The game executable started as a user starts it, watched from outside.
 class GameProcess {
 public:
-    // Starts it with `options`; its standard output and error go to the files named
-    // (one file for both is fine). An empty `out` gives it a console that has gone
-    // away: a pipe whose reading end is already closed.
+    explicit GameProcess(const GameStart& start);
     GameProcess(const std::vector<std::string>& options, const std::filesystem::path& out,
-                const std::filesystem::path& err);
+                const std::filesystem::path& err)
+        : GameProcess(GameStart{options, out, err}) {}
     // A game still running is killed.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;

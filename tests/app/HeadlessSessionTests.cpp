@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -280,6 +282,87 @@ TEST_F(HeadlessSessionTest, ASignalToLeaveOrAClosedConsoleStillSavesTheSession) 
             const std::string out = ReadFile(work / "out");
             EXPECT_NE(out.find("summary: "), std::string::npos) << out;
             EXPECT_NE(out.find("headless session: "), std::string::npos) << out;
+        }
+    }
+}
+
+namespace {
+// A console that takes nothing: the writing end for the game and what keeps it so.
+struct StuckConsole {
+    int game = -1;
+    int held = -1; // the reading end or the terminal's other side, never read
+    ~StuckConsole() {
+        for (int fd : {game, held})
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
+// A pipe nobody reads, already full.
+void FillPipeNobodyReads(StuckConsole& console) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    console.held = ends[0];
+    console.game = ends[1];
+    ASSERT_EQ(::fcntl(console.game, F_SETFL, O_NONBLOCK), 0);
+    const std::string page(4096, '.');
+    while (::write(console.game, page.data(), page.size()) > 0) {
+    }
+    while (::write(console.game, ".", 1) > 0) {
+    }
+    ASSERT_EQ(errno, EAGAIN);
+    // The game's writes wait as they would on any pipe.
+    ASSERT_EQ(::fcntl(console.game, F_SETFL, 0), 0);
+}
+
+// A terminal whose output is paused, as Ctrl-S pauses it.
+void PauseTerminal(StuckConsole& console) {
+    console.held = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (console.held < 0 || ::grantpt(console.held) != 0 || ::unlockpt(console.held) != 0)
+        GTEST_SKIP() << "no terminal to pause here";
+    console.game = ::open(::ptsname(console.held), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(console.game, 0);
+    ASSERT_EQ(::tcflow(console.game, TCOOFF), 0);
+}
+} // namespace
+
+// A reader that is stopped or busy, or a paused terminal, holds neither the game nor
+// the player leaving it: the session is saved and the game ends as a signal asks.
+TEST_F(HeadlessSessionTest, ASignalToLeaveSavesTheSessionWhileNobodyTakesTheConsole) {
+    const struct {
+        const char* what;
+        void (*make)(StuckConsole&);
+        bool errToo; // standard error goes there too, the whole engine log with it
+    } consoles[] = {
+        {"a full pipe nobody reads", FillPipeNobodyReads, false},
+        {"a full pipe nobody reads, for both streams", FillPipeNobodyReads, true},
+        {"a paused terminal", PauseTerminal, false},
+    };
+    for (const auto& console : consoles) {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(console.what) + ", signal " + std::to_string(signal));
+            NewWork();
+            const auto data = work / "data";
+            StuckConsole stuck;
+            console.make(stuck);
+            if (testing::Test::IsSkipped())
+                return;
+            ASSERT_GE(stuck.game, 0);
+            apptest::GameStart start;
+            start.options = {"--headless", "--seed", "1", "--minutes", "100000", "--data-dir", data.string()};
+            if (console.errToo)
+                start.options.push_back("--verbose");
+            start.err = work / "err";
+            start.outDescriptor = stuck.game;
+            start.errToo = console.errToo;
+            apptest::GameProcess game(start);
+            // Past its first minute, the game has had its first progress line to write.
+            ASSERT_TRUE(game.WaitFor(data / "events.jsonl",
+                                     "\"progression01\":\"Play_Minutes\",\"progression02\":\"2\"", 120))
+                << ReadFile(work / "err");
+            game.Signal(signal);
+            EXPECT_EQ(game.Wait(1), 128 + signal) << ReadFile(work / "err");
+            EXPECT_GE(SavedPlayTime(data), 60.0);
         }
     }
 }
