@@ -286,6 +286,26 @@ TEST_F(HeadlessSessionTest, ASignalToLeaveOrAClosedConsoleStillSavesTheSession) 
     }
 }
 
+// Started under nohup, or as a shell's background job, the game keeps ignoring what it
+// was started ignoring; the other signals still end it, saved.
+TEST_F(HeadlessSessionTest, ASignalIgnoredWhenTheGameStartsStaysIgnored) {
+    NewWork();
+    const auto data = work / "data";
+    apptest::GameStart start;
+    start.options = {"--headless", "--seed", "1", "--minutes", "100000", "--data-dir", data.string()};
+    start.out = work / "out";
+    start.err = work / "err";
+    start.ignoredSignals = {SIGHUP, SIGINT};
+    apptest::GameProcess game(start);
+    ASSERT_TRUE(game.WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
+    game.Signal(SIGHUP);
+    game.Signal(SIGINT);
+    EXPECT_TRUE(game.WaitFor(work / "out", "minute 3: ", 120)) << ReadFile(work / "err");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60), 128 + SIGTERM) << ReadFile(work / "err");
+    EXPECT_GE(SavedPlayTime(data), 180.0);
+}
+
 namespace {
 // A console that takes nothing: the writing end for the game and what keeps it so.
 struct StuckConsole {
