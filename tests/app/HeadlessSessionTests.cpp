@@ -221,6 +221,10 @@ TEST_F(HeadlessSessionTest, TheEngineLogIsInTheDataFolderTheGameUses) {
         {"HOME", "env -u XDG_DATA_HOME HOME='{work}/home'", "", "home/.local/share/lifting-game"},
         {"empty XDG_DATA_HOME", "env XDG_DATA_HOME= HOME='{work}/home'", "",
          "home/.local/share/lifting-game"},
+        // A relative base folder counts as unset; it would move with the working folder.
+        {"relative XDG_DATA_HOME", "cd '{work}' && env XDG_DATA_HOME=xdg HOME='{work}/home'", "",
+         "home/.local/share/lifting-game"},
+        {"relative HOME", "cd '{work}' && env -u XDG_DATA_HOME HOME=home", "", "lifting-game-data"},
     };
     const auto inWork = [this](std::string text) {
         for (auto at = text.find("{work}"); at != std::string::npos; at = text.find("{work}"))
@@ -240,7 +244,7 @@ TEST_F(HeadlessSessionTest, TheEngineLogIsInTheDataFolderTheGameUses) {
             << run.engineLog;
         EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / "prefs.json"));
-        for (const char* other : {"chosen", "xdg", "home"})
+        for (const char* other : {"chosen", "xdg", "home", "lifting-game-data"})
             if (c.folder.rfind(other, 0) != 0) {
                 EXPECT_FALSE(std::filesystem::exists(work / other)) << other;
             }
