@@ -10,7 +10,6 @@
 #include "app/FrontEndRun.h"
 #include "app/GameStart.h"
 #include "engine/Application.h"
-#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -73,11 +72,7 @@ int RunHeadless(const CommandLine& cl) {
                          peak);
         else
             std::fprintf(Console::Out(), "took %.2f s of wall time, peak memory unknown\n", took.count());
-        // A run whose saves did not reach the disk has failed, whatever it played.
-        const auto& failed = engine::DataFiles::FailedWrites();
-        for (const auto& [name, reason] : failed)
-            std::fprintf(Console::Err(), "error: writing %s failed: %s\n", name.c_str(), reason.c_str());
-        if (!failed.empty())
+        if (ReportFailedWrites())
             return 1;
         return LeaveSignals::ExitStatus();
     } catch (const std::exception& e) {

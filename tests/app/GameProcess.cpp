@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -18,6 +19,12 @@ namespace apptest {
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool PutFileInFoldersPlace(const std::filesystem::path& folder, const std::filesystem::path& aside) {
+    if (!(std::ofstream(aside) << "in the folder's place"))
+        return false;
+    return ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 GameProcess::GameProcess(const GameStart& start) {

@@ -55,4 +55,8 @@ private:
 // The contents of a file; empty when there is none.
 std::string ReadAll(const std::filesystem::path& path);
 
+// Puts a file in the folder's place in one step, so that a game playing there cannot
+// make the folder again; the folder goes to `aside`. False when it cannot.
+bool PutFileInFoldersPlace(const std::filesystem::path& folder, const std::filesystem::path& aside);
+
 } // namespace apptest

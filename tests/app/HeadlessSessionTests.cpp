@@ -440,6 +440,64 @@ TEST_F(HeadlessSessionTest, WithNoHomeNoXdgFolderAndNoWorkingFolderTheGameSaysIt
     EXPECT_EQ(run.out.find("headless session"), std::string::npos) << run.out;
 }
 
+// A folder that could not keep the session stops the start, as no folder at all does:
+// nothing is played that would be lost.
+TEST_F(HeadlessSessionTest, ADataFolderThatCannotBeMadeOrWrittenStopsTheStart) {
+    NewWork();
+    engine::WriteFileAtomically(work / "file", "kept");
+    const struct {
+        const char* what;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"a folder that cannot be made", "/proc/self/lifting-game"},
+        {"a folder where nothing can be written", "/proc/self"},
+        {"a file in the folder's place", work / "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessRun run = Launch("", "--minutes 0.1 --data-dir '" + c.folder.string() + "'", c.folder);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("error: cannot use the data folder " + c.folder.string() + ": "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("minute"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("headless session"), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(ReadFile(work / "file"), "kept");
+}
+
+// Saves that did not reach the disk fail the run, even one that a signal ended: here
+// the data folder gives way to a file while the game plays.
+TEST_F(HeadlessSessionTest, FailedSavesEndTheRunWithAnError) {
+    NewWork();
+    const auto data = work / "data";
+    auto game = StartEndless(data);
+    ASSERT_TRUE(game->WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
+    ASSERT_TRUE(apptest::PutFileInFoldersPlace(data, work / "moved"));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(60), 1) << ReadFile(work / "err");
+    EXPECT_NE(ReadFile(work / "err").find("error: writing data.json failed: "), std::string::npos)
+        << ReadFile(work / "err");
+}
+
+TEST_F(HeadlessSessionTest, AReadOnlyDataFolderStopsTheStart) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes in a read-only folder";
+    NewWork();
+    const auto folder = work / "read-only";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    HeadlessRun run = Launch("", "--minutes 0.1 --data-dir '" + folder.string() + "'", folder);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("error: cannot use the data folder " + folder.string() + ": "), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("headless session"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
 namespace {
 // The peak memory a headless session reports, in megabytes, when the process that
 // becomes the game first holds `heldMegabytes` of memory; negative when none is told.

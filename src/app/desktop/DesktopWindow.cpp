@@ -163,6 +163,8 @@ public:
         std::fprintf(Console::Out(), "windowed session: %.1f seconds in scene %s, data folder %s\n",
                      Seconds(Clock::now() - start), engine::SceneManager::GetActiveScene().name().c_str(),
                      engine::Application::persistentDataPath().c_str());
+        if (ReportFailedWrites())
+            code = 1;
         return code;
     }
 
