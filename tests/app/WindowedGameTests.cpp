@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -119,6 +120,23 @@ TEST_F(WindowedGameTest, ADataFolderThatCannotBeMadeOrWrittenStopsTheStart) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(readOnly));
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
+
+// The last frame goes only into a regular file; anything else in its place is refused,
+// without waiting for a reader, and the window says why.
+TEST_F(WindowedGameTest, AScreenshotThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const auto fifo = work / "frame.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::filesystem::path& screenshot : {fifo, std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(screenshot);
+        auto run =
+            apptest::RunWindowed({"--seconds", "2", "--screenshot", screenshot.string()}, work / "run", 60);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("error: cannot write " + screenshot.string() + ": not a regular file"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("windowed session: "), std::string::npos) << run.output;
+    }
 }
 
 // A window whose saves did not reach the disk ends as a failed headless run does, not as
