@@ -26,27 +26,27 @@ ssize_t WriteWhatFits(void* cookie, const char* data, std::size_t size) {
     return static_cast<ssize_t>(size);
 }
 
-std::FILE* Open(const int& fd) {
+// `fd` lives as long as the stream: the stream is never closed.
+std::FILE* Open(int* fd) {
     cookie_io_functions_t functions{};
     functions.write = WriteWhatFits;
-    std::FILE* stream = ::fopencookie(const_cast<int*>(&fd), "w", functions);
+    std::FILE* stream = ::fopencookie(fd, "w", functions);
     if (!stream)
-        return fd == STDERR_FILENO ? stderr : stdout;
+        return *fd == STDERR_FILENO ? stderr : stdout;
     std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
     return stream;
 }
-
-constexpr int kOut = STDOUT_FILENO;
-constexpr int kErr = STDERR_FILENO;
 } // namespace
 
 std::FILE* Console::Out() {
-    static std::FILE* const stream = Open(kOut);
+    static int fd = STDOUT_FILENO;
+    static std::FILE* const stream = Open(&fd);
     return stream;
 }
 
 std::FILE* Console::Err() {
-    static std::FILE* const stream = Open(kErr);
+    static int fd = STDERR_FILENO;
+    static std::FILE* const stream = Open(&fd);
     return stream;
 }
 
