@@ -6,10 +6,10 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/Console.h"
 #include "app/FrontEndRun.h"
 #include "app/GameStart.h"
 #include "engine/Application.h"
-#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -46,7 +46,7 @@ int RunHeadless(const CommandLine& cl) {
         config.seed = cl.seed;
         engine::Engine engine(config);
         StartGame(engine, cl);
-        Autoplay player(stdout);
+        Autoplay player(Console::Out());
         const float frame = 1.0f / 60.0f;
         const long frames = std::lround(cl.minutes * 60.0 * 60.0);
         for (long i = 0; i < frames && !engine::Application::quitRequested() && !LeaveSignals::Received();
@@ -63,23 +63,20 @@ int RunHeadless(const CommandLine& cl) {
         engine.SendPause(true);
         engine.SendQuit();
         player.PrintSummary();
-        std::printf("headless session: %.1f game minutes in scene %s, data folder %s\n",
-                    engine.Clock().time / 60.0, engine::SceneManager::GetActiveScene().name().c_str(),
-                    engine::Application::persistentDataPath().c_str());
+        std::fprintf(Console::Out(), "headless session: %.1f game minutes in scene %s, data folder %s\n",
+                     engine.Clock().time / 60.0, engine::SceneManager::GetActiveScene().name().c_str(),
+                     engine::Application::persistentDataPath().c_str());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         if (const double peak = PeakMemoryMegabytes(); peak >= 0)
-            std::printf("took %.2f s of wall time, peak memory %.1f MB\n", took.count(), peak);
+            std::fprintf(Console::Out(), "took %.2f s of wall time, peak memory %.1f MB\n", took.count(),
+                         peak);
         else
-            std::printf("took %.2f s of wall time, peak memory unknown\n", took.count());
-        // A run whose saves did not reach the disk has failed, whatever it played.
-        const auto& failed = engine::DataFiles::FailedWrites();
-        for (const auto& [name, reason] : failed)
-            std::fprintf(stderr, "error: writing %s failed: %s\n", name.c_str(), reason.c_str());
-        if (!failed.empty())
+            std::fprintf(Console::Out(), "took %.2f s of wall time, peak memory unknown\n", took.count());
+        if (ReportFailedWrites())
             return 1;
         return LeaveSignals::ExitStatus();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        std::fprintf(Console::Err(), "error: %s\n", e.what());
         return 1;
     }
 }

@@ -16,11 +16,17 @@ extern "C" void NoteLeaveSignal(int signal) {
 LeaveSignals::LeaveSignals() {
     received = 0;
     for (std::size_t i = 0; i < sizeof kHandled / sizeof kHandled[0]; ++i) {
+        sigaction(kHandled[i], nullptr, &_previous[i]);
+        const bool ignored = !(_previous[i].sa_flags & SA_SIGINFO) && _previous[i].sa_handler == SIG_IGN;
+        // What started the game (nohup, a shell's background job) asked it not to hear this one.
+        if (ignored)
+            continue;
         struct sigaction action {};
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
+        // No restart: a console write blocked on a full pipe gives way to the signal.
+        action.sa_flags = 0;
         action.sa_handler = kHandled[i] == SIGPIPE ? SIG_IGN : NoteLeaveSignal;
-        sigaction(kHandled[i], &action, &_previous[i]);
+        sigaction(kHandled[i], &action, nullptr);
     }
 }
 

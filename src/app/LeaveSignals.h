@@ -6,7 +6,8 @@ namespace app {
 // The signals by which a desktop player leaves the app: the terminal closing (SIGHUP),
 // Ctrl-C (SIGINT) and a shutdown (SIGTERM). Each ends the run as closing the window
 // does, paused and saved; the handler only notes the signal and the frame loop reads
-// it. A closed console (SIGPIPE) fails its writes instead of ending the game. The
+// it. A closed console (SIGPIPE) fails its writes instead of ending the game. A signal
+// ignored when the game starts (nohup, a shell's background job) stays ignored. The
 // previous handlers come back when this goes.
 class LeaveSignals {
 public:

@@ -9,17 +9,27 @@
 
 namespace engine {
 
+namespace {
+// A base folder from the environment; a relative one counts as unset, as the base
+// directory convention has it, rather than move with the working folder.
+const char* BaseFolder(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? value : nullptr;
+}
+} // namespace
+
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    if (const char* xdg = BaseFolder("XDG_DATA_HOME"))
         return std::filesystem::path(xdg) / "lifting-game";
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = BaseFolder("HOME"))
         return std::filesystem::path(home) / ".local" / "share" / "lifting-game";
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     if (ec)
-        throw std::runtime_error("no data folder: XDG_DATA_HOME and HOME are not set and the working folder "
-                                 "cannot be found (" +
-                                 ec.message() + "); name one with --data-dir");
+        throw std::runtime_error(
+            "no data folder: neither XDG_DATA_HOME nor HOME names an absolute folder and the working folder "
+            "cannot be found (" +
+            ec.message() + "); name one with --data-dir");
     return here / "lifting-game-data";
 }
 

@@ -51,7 +51,8 @@ public:
 };
 
 // The platform's default data folder: $XDG_DATA_HOME/lifting-game, else ~/.local/share/lifting-game,
-// else lifting-game-data in the working folder. Throws std::runtime_error when there is none of them.
+// else lifting-game-data in the working folder; a relative XDG_DATA_HOME or HOME counts as unset.
+// Throws std::runtime_error when there is none of them.
 std::filesystem::path DefaultDataFolder();
 // The data folder a run uses: `dataDir`, or the default when it is empty.
 std::filesystem::path ChosenDataFolder(const std::filesystem::path& dataDir);

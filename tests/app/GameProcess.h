@@ -7,15 +7,32 @@
 
 namespace apptest {
 
+// How the game is started: its options, where its console goes and what it inherits.
+struct GameStart {
+    std::vector<std::string> options;
+    // Its standard output and error go to the files named (one file for both is fine).
+    // An empty `out` gives it a console that has gone away: a pipe whose reading end is
+    // already closed.
+    std::filesystem::path out, err;
+    // When set, standard output goes to this open descriptor instead (a pipe the test
+    // holds), and with `errToo` standard error as well.
+    int outDescriptor = -1;
+    bool errToo = false;
+    // Signals it starts with ignored, as nohup or a shell's background job leaves them;
+    // every other signal starts with its default action.
+    std::vector<int> ignoredSignals;
+    // A uid (only when this process is root): the game runs as that user, group and no
+    // other group.
+    int user = -1;
+};
+
 // The game executable started as a user starts it, watched from outside.
 class GameProcess {
 public:
-    // Starts it with `options`; its standard output and error go to the files named
-    // (one file for both is fine). An empty `out` gives it a console that has gone
-    // away: a pipe whose reading end is already closed. With `user` (a uid, only when
-    // this process is root) the game runs as that user, group and no other group.
+    explicit GameProcess(const GameStart& start);
     GameProcess(const std::vector<std::string>& options, const std::filesystem::path& out,
-                const std::filesystem::path& err, int user = -1);
+                const std::filesystem::path& err, int user = -1)
+        : GameProcess(GameStart{options, out, err, -1, false, {}, user}) {}
     // A game still running is killed.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -45,5 +62,9 @@ bool CanRunAsAnotherUser();
 
 // The contents of a file; empty when there is none.
 std::string ReadAll(const std::filesystem::path& path);
+
+// Puts a file in the folder's place in one step, so that a game playing there cannot
+// make the folder again; the folder goes to `aside`. False when it cannot.
+bool PutFileInFoldersPlace(const std::filesystem::path& folder, const std::filesystem::path& aside);
 
 } // namespace apptest

@@ -47,7 +47,9 @@ std::filesystem::path WorkFolder() {
 }
 } // namespace
 
-TEST(HeadlessRunTest, ARunWhoseSavesFailedExitsNonZeroAndSaysWhichWriteFailed) {
+// A data folder that cannot be made is told before anything is played; saves that fail
+// once the game plays are told by the session tests.
+TEST(HeadlessRunTest, ARunOnAFolderThatCannotBeMadeExitsNonZeroAndSaysWhyBeforePlaying) {
     const auto work = WorkFolder();
     std::ofstream(work / "blocker") << "a file where the data folder should be";
     const struct {
@@ -70,9 +72,11 @@ TEST(HeadlessRunTest, ARunWhoseSavesFailedExitsNonZeroAndSaysWhichWriteFailed) {
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, c.exitCode) << err;
-        EXPECT_NE(out.find("headless session"), std::string::npos); // the summary is still printed
-        const bool saysWhich = err.find("error: writing data.json failed") != std::string::npos;
-        EXPECT_EQ(saysWhich, c.exitCode != 0) << err;
+        EXPECT_EQ(out.find("headless session") != std::string::npos, c.exitCode == 0) << out;
+        const bool saysWhy =
+            err.find("error: cannot use the data folder " + c.dataDir.string()) != std::string::npos;
+        EXPECT_EQ(saysWhy, c.exitCode != 0) << err;
+        EXPECT_EQ(err.find("failed"), std::string::npos) << err;
     }
     std::filesystem::remove_all(work);
 }

@@ -4,9 +4,11 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -223,6 +225,10 @@ TEST_F(HeadlessSessionTest, TheEngineLogIsInTheDataFolderTheGameUses) {
         {"HOME", "env -u XDG_DATA_HOME HOME='{work}/home'", "", "home/.local/share/lifting-game"},
         {"empty XDG_DATA_HOME", "env XDG_DATA_HOME= HOME='{work}/home'", "",
          "home/.local/share/lifting-game"},
+        // A relative base folder counts as unset; it would move with the working folder.
+        {"relative XDG_DATA_HOME", "cd '{work}' && env XDG_DATA_HOME=xdg HOME='{work}/home'", "",
+         "home/.local/share/lifting-game"},
+        {"relative HOME", "cd '{work}' && env -u XDG_DATA_HOME HOME=home", "", "lifting-game-data"},
     };
     const auto inWork = [this](std::string text) {
         for (auto at = text.find("{work}"); at != std::string::npos; at = text.find("{work}"))
@@ -242,7 +248,7 @@ TEST_F(HeadlessSessionTest, TheEngineLogIsInTheDataFolderTheGameUses) {
             << run.engineLog;
         EXPECT_NE(run.engineLog.find("[SDKes] GameAnalytics Initilize"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / "prefs.json"));
-        for (const char* other : {"chosen", "xdg", "home"})
+        for (const char* other : {"chosen", "xdg", "home", "lifting-game-data"})
             if (c.folder.rfind(other, 0) != 0) {
                 EXPECT_FALSE(std::filesystem::exists(work / other)) << other;
             }
@@ -305,6 +311,107 @@ TEST_F(HeadlessSessionTest, AHardLinkAsALogLeavesTheFileItNamesAlone) {
             << run.err;
         EXPECT_EQ(ReadFile(work / "theirs.txt"), "theirs\n");
         EXPECT_NE(run.out.find("summary: "), std::string::npos) << run.out;
+    }
+}
+
+// Started under nohup, or as a shell's background job, the game keeps ignoring what it
+// was started ignoring; the other signals still end it, saved.
+TEST_F(HeadlessSessionTest, ASignalIgnoredWhenTheGameStartsStaysIgnored) {
+    NewWork();
+    const auto data = work / "data";
+    apptest::GameStart start;
+    start.options = {"--headless", "--seed", "1", "--minutes", "100000", "--data-dir", data.string()};
+    start.out = work / "out";
+    start.err = work / "err";
+    start.ignoredSignals = {SIGHUP, SIGINT};
+    apptest::GameProcess game(start);
+    ASSERT_TRUE(game.WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
+    game.Signal(SIGHUP);
+    game.Signal(SIGINT);
+    EXPECT_TRUE(game.WaitFor(work / "out", "minute 3: ", 120)) << ReadFile(work / "err");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(60), 128 + SIGTERM) << ReadFile(work / "err");
+    EXPECT_GE(SavedPlayTime(data), 180.0);
+}
+
+namespace {
+// A console that takes nothing: the writing end for the game and what keeps it so.
+struct StuckConsole {
+    int game = -1;
+    int held = -1; // the reading end or the terminal's other side, never read
+    ~StuckConsole() {
+        for (int fd : {game, held})
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
+// A pipe nobody reads, already full.
+void FillPipeNobodyReads(StuckConsole& console) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    console.held = ends[0];
+    console.game = ends[1];
+    ASSERT_EQ(::fcntl(console.game, F_SETFL, O_NONBLOCK), 0);
+    const std::string page(4096, '.');
+    while (::write(console.game, page.data(), page.size()) > 0) {
+    }
+    while (::write(console.game, ".", 1) > 0) {
+    }
+    ASSERT_EQ(errno, EAGAIN);
+    // The game's writes wait as they would on any pipe.
+    ASSERT_EQ(::fcntl(console.game, F_SETFL, 0), 0);
+}
+
+// A terminal whose output is paused, as Ctrl-S pauses it.
+void PauseTerminal(StuckConsole& console) {
+    console.held = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (console.held < 0 || ::grantpt(console.held) != 0 || ::unlockpt(console.held) != 0)
+        GTEST_SKIP() << "no terminal to pause here";
+    console.game = ::open(::ptsname(console.held), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(console.game, 0);
+    ASSERT_EQ(::tcflow(console.game, TCOOFF), 0);
+}
+} // namespace
+
+// A reader that is stopped or busy, or a paused terminal, holds neither the game nor
+// the player leaving it: the session is saved and the game ends as a signal asks.
+TEST_F(HeadlessSessionTest, ASignalToLeaveSavesTheSessionWhileNobodyTakesTheConsole) {
+    const struct {
+        const char* what;
+        void (*make)(StuckConsole&);
+        bool errToo; // standard error goes there too, the whole engine log with it
+    } consoles[] = {
+        {"a full pipe nobody reads", FillPipeNobodyReads, false},
+        {"a full pipe nobody reads, for both streams", FillPipeNobodyReads, true},
+        {"a paused terminal", PauseTerminal, false},
+    };
+    for (const auto& console : consoles) {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(console.what) + ", signal " + std::to_string(signal));
+            NewWork();
+            const auto data = work / "data";
+            StuckConsole stuck;
+            console.make(stuck);
+            if (testing::Test::IsSkipped())
+                return;
+            ASSERT_GE(stuck.game, 0);
+            apptest::GameStart start;
+            start.options = {"--headless", "--seed", "1", "--minutes", "100000", "--data-dir", data.string()};
+            if (console.errToo)
+                start.options.push_back("--verbose");
+            start.err = work / "err";
+            start.outDescriptor = stuck.game;
+            start.errToo = console.errToo;
+            apptest::GameProcess game(start);
+            // Past its first minute, the game has had its first progress line to write.
+            ASSERT_TRUE(game.WaitFor(data / "events.jsonl",
+                                     "\"progression01\":\"Play_Minutes\",\"progression02\":\"2\"", 120))
+                << ReadFile(work / "err");
+            game.Signal(signal);
+            EXPECT_EQ(game.Wait(1), 128 + signal) << ReadFile(work / "err");
+            EXPECT_GE(SavedPlayTime(data), 60.0);
+        }
     }
 }
 
@@ -423,6 +530,72 @@ TEST_F(HeadlessSessionTest, WithNoHomeNoXdgFolderAndNoWorkingFolderTheGameSaysIt
     EXPECT_NE(run.err.find("error: no data folder: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("headless session"), std::string::npos) << run.out;
+}
+
+// A folder that could not keep the session stops the start, as no folder at all does:
+// nothing is played that would be lost.
+TEST_F(HeadlessSessionTest, ADataFolderThatCannotBeMadeOrWrittenStopsTheStart) {
+    NewWork();
+    engine::WriteFileAtomically(work / "file", "kept");
+    const struct {
+        const char* what;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"a folder that cannot be made", "/proc/self/lifting-game"},
+        {"a folder where nothing can be written", "/proc/self"},
+        {"a file in the folder's place", work / "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessRun run = Launch("", "--minutes 0.1 --data-dir '" + c.folder.string() + "'", c.folder);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("error: cannot use the data folder " + c.folder.string() + ": "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("minute"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("headless session"), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(ReadFile(work / "file"), "kept");
+}
+
+// Saves that did not reach the disk fail the run, even one that a signal ended: here
+// the data folder gives way to a file while the game plays.
+TEST_F(HeadlessSessionTest, FailedSavesEndTheRunWithAnError) {
+    NewWork();
+    const auto data = work / "data";
+    auto game = StartEndless(data);
+    ASSERT_TRUE(game->WaitFor(work / "out", "minute 1: ", 120)) << ReadFile(work / "err");
+    ASSERT_TRUE(apptest::PutFileInFoldersPlace(data, work / "moved"));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(60), 1) << ReadFile(work / "err");
+    EXPECT_NE(ReadFile(work / "err").find("error: writing data.json failed: "), std::string::npos)
+        << ReadFile(work / "err");
+}
+
+TEST_F(HeadlessSessionTest, AReadOnlyDataFolderStopsTheStart) {
+    // Root writes in a read-only folder: as root the game runs as a user who cannot.
+    const bool root = ::geteuid() == 0;
+    if (root && !apptest::CanRunAsAnotherUser())
+        GTEST_SKIP() << "the game cannot be started as another user here";
+    const int user = root ? 65534 : -1;
+    NewWork();
+    const auto folder = work / "read-only";
+    std::filesystem::create_directories(folder);
+    if (user >= 0) {
+        ASSERT_EQ(::chown(folder.c_str(), user, user), 0);
+    }
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    apptest::GameProcess game({"--headless", "--minutes", "0.1", "--data-dir", folder.string()}, work / "out",
+                              work / "err", user);
+    EXPECT_EQ(game.Wait(60), 1) << ReadFile(work / "err");
+    EXPECT_NE(ReadFile(work / "err").find("error: cannot use the data folder " + folder.string() + ": "),
+              std::string::npos)
+        << ReadFile(work / "err");
+    EXPECT_EQ(ReadFile(work / "out").find("headless session"), std::string::npos) << ReadFile(work / "out");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -83,6 +86,77 @@ TEST_F(WindowedGameTest, ASignalThatEndsTheRunLeavesTheAppPausedAndSaved) {
         const auto saved = engine::Json::parse(apptest::ReadAll(run.dataDir / "data.json"), nullptr, false);
         ASSERT_TRUE(saved.is_object()) << run.output;
         EXPECT_GE(saved.value("timer", 0.0), 3.0) << saved.dump();
+    }
+}
+
+// A folder that could not keep the session stops the start, as in a headless run.
+TEST_F(WindowedGameTest, ADataFolderThatCannotBeMadeOrWrittenStopsTheStart) {
+    const bool root = ::geteuid() == 0;
+    const auto readOnly = work / "read-only";
+    std::filesystem::create_directories(readOnly);
+    std::filesystem::permissions(readOnly,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const struct {
+        const char* what;
+        std::filesystem::path folder;
+        bool asUser; // root writes there all the same
+    } cases[] = {
+        {"a folder that cannot be made", "/proc/self/lifting-game", false},
+        {"a folder where nothing can be written", "/proc/self", false},
+        {"a read-only folder", readOnly, true},
+    };
+    for (const auto& c : cases) {
+        if (c.asUser && root)
+            continue;
+        SCOPED_TRACE(c.what);
+        auto run =
+            apptest::RunWindowed({"--data-dir", c.folder.string(), "--seconds", "5"}, work / "run", 60);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("error: cannot use the data folder " + c.folder.string() + ": "),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("windowed session"), std::string::npos) << run.output;
+        EXPECT_FALSE(run.hasFrame);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
+
+// The last frame goes only into a regular file; anything else in its place is refused,
+// without waiting for a reader, and the window says why.
+TEST_F(WindowedGameTest, AScreenshotThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const auto fifo = work / "frame.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::filesystem::path& screenshot : {fifo, std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(screenshot);
+        auto run =
+            apptest::RunWindowed({"--seconds", "2", "--screenshot", screenshot.string()}, work / "run", 60);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("error: cannot write " + screenshot.string() + ": not a regular file"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("windowed session: "), std::string::npos) << run.output;
+    }
+}
+
+// A window whose saves did not reach the disk ends as a failed headless run does, not as
+// a saved one: here the data folder gives way to a file while the game plays.
+TEST_F(WindowedGameTest, FailedSavesEndTheRunWithAnError) {
+    for (const char* leaving : {"closing the window", "SIGTERM"}) {
+        SCOPED_TRACE(leaving);
+        const auto folder = work / leaving;
+        bool levelStarted = false, folderGone = false;
+        const auto takeTheFolderAway = [&](apptest::GameProcess& game, const std::filesystem::path& data) {
+            levelStarted = game.WaitFor(data / "events.jsonl", "\"progression01\":\"World\"", 60);
+            folderGone = apptest::PutFileInFoldersPlace(data, folder / "moved");
+            if (std::string(leaving) == "SIGTERM")
+                game.Signal(SIGTERM);
+        };
+        auto run = apptest::RunWindowed({"--fresh", "--seconds", "12"}, folder, 60, takeTheFolderAway);
+        ASSERT_TRUE(levelStarted) << run.output;
+        ASSERT_TRUE(folderGone);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("error: writing data.json failed: "), std::string::npos) << run.output;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/Console.h"
 #include "app/DesktopDrawList.h"
 #include "app/DesktopPointer.h"
 #include "app/DesktopSession.h"
@@ -151,16 +152,19 @@ public:
             _painter.Paint(CollectDrawList(engine::Screen::width(), engine::Screen::height()));
             std::string error;
             if (!_painter.SaveBmp(_cl.screenshot, error)) {
-                std::fprintf(stderr, "error: cannot write %s: %s\n", _cl.screenshot.c_str(), error.c_str());
+                std::fprintf(Console::Err(), "error: cannot write %s: %s\n", _cl.screenshot.c_str(),
+                             error.c_str());
                 code = 1;
             }
         }
         if (_massLabel.Seen())
-            std::printf("mass label: \"%s\" -> \"%s\"\n", _massLabel.First().c_str(),
-                        _massLabel.Last().c_str());
-        std::printf("windowed session: %.1f seconds in scene %s, data folder %s\n",
-                    Seconds(Clock::now() - start), engine::SceneManager::GetActiveScene().name().c_str(),
-                    engine::Application::persistentDataPath().c_str());
+            std::fprintf(Console::Out(), "mass label: \"%s\" -> \"%s\"\n", _massLabel.First().c_str(),
+                         _massLabel.Last().c_str());
+        std::fprintf(Console::Out(), "windowed session: %.1f seconds in scene %s, data folder %s\n",
+                     Seconds(Clock::now() - start), engine::SceneManager::GetActiveScene().name().c_str(),
+                     engine::Application::persistentDataPath().c_str());
+        if (ReportFailedWrites())
+            code = 1;
         return code;
     }
 
@@ -302,7 +306,7 @@ int RunDesktop(const CommandLine& cl) {
         SDL_DestroyWindow(window);
         return code != 0 ? code : LeaveSignals::ExitStatus();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        std::fprintf(Console::Err(), "error: %s\n", e.what());
         return 1;
     }
 }

@@ -134,7 +134,8 @@ TEST_F(BoosterOffersTest, TimedOffersKeepComingThroughAClockSetBack) {
         const int before = Boosters().BoosterOfferIndex();
         EXPECT_TRUE(game.host().StepUntil([&] { return Boosters().BoosterOfferIndex() != before; }, 90));
         const double now = engine::Time::unscaledTimeAsDouble();
-        EXPECT_GE(now - since, BoostersService::TimedOfferCooldown);
+        // Real time and the wall clock add up their frames apart: equal within rounding.
+        EXPECT_GE(now - since, BoostersService::TimedOfferCooldown - 1e-6);
         EXPECT_LT(now - since, BoostersService::TimedOfferCooldown + 0.1);
         return now;
     };
