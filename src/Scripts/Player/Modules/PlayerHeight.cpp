@@ -20,6 +20,7 @@
 #include "Scripts/Player/PlayerReferences.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Transform.h"
 #include "engine/Tweens/Tweens.h"
 
@@ -133,8 +134,10 @@ engine::Routine PlayerHeight::ScalingRoutine(float amount, float delay) {
             autoLifting->ResetNextLiftTime(false);
     if (_manualLiftsLeft > 0)
         _manualLiftsLeft -= 1;
-    if (IsLocal())
-        dataService->DataHolder().playerSportObjectsData.afterResetLifts += 1;
+    if (IsLocal()) {
+        int& lifts = dataService->DataHolder().playerSportObjectsData.afterResetLifts;
+        lifts = engine::SaturatingAdd(lifts, 1);
+    }
     _isScaling = false;
     _isResetting = false;
 
