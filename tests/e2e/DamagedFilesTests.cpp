@@ -47,6 +47,7 @@
 #include "engine/Resources.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
 using damaged::Kind;
 using e2e::GameHost;
@@ -428,6 +429,35 @@ TEST(TopOfTheRangeTest, SavedIntsBeyondTheRangeReadAsTheNearestInt) {
         EXPECT_EQ(saved["currentLevelCounter"], Bottom);
         EXPECT_EQ(saved["playerSportObjectsData"]["currObjectIndex"], Top);
         EXPECT_EQ(saved["upgradesData"]["upgradeDatas"][0]["upgradeLevel"], Top);
+    }
+    fs::remove_all(dir);
+}
+
+// A play time no float can hold still gives an offer of money that one can, and pays it.
+TEST(TopOfTheRangeTest, APlayTimeBeyondTheFloatRangeOffersTheLargestFloatOfMoney) {
+    constexpr float most = std::numeric_limits<float>::max();
+    const fs::path dir = PlantedGame(engine::Json::object(), {{"timer", 1e39}});
+    {
+        engine::LogCapture log;
+        engine::TestHost::Options o;
+        o.dataDir = dir;
+        GameHost game(o);
+        ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+        game.host().AdvanceSeconds(0.5);
+        ASSERT_NE(LevelScreen(), nullptr);
+        LevelScreen()->StoreButton()->Press();
+        ASSERT_TRUE(game.StepUntilState<StoreState>(10));
+        game.host().AdvanceSeconds(1);
+        auto* store = Open<StoreScreen>(ScreenID::StoreScreen);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->ExtraMoneyAmount(), most);
+        EXPECT_EQ(store->extraMoneyAmountText->text(), "340282300000000000000000000T");
+        // The whole periods of play are logged as a number, not a wrapped-round one.
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "5555555555555555"));
+        const float before = Money();
+        store->extraMoneyButton->Press();
+        EXPECT_EQ(Money(), most);
+        EXPECT_GT(Money(), before);
     }
     fs::remove_all(dir);
 }
