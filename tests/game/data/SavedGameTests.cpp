@@ -298,6 +298,10 @@ TEST_F(SavedGameTest, EveryStoredNumberIsReadWithinTheRangeOfItsField) {
          "\"currencyID\" holds -2, " + none},
         {"a fraction", entity(1.5), [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); },
          "\"currencyID\" holds 1.5, " + none},
+        {"the last currency", entity(3),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::GrabTicketProgress); }, ""},
+        {"the unknown currency", entity(-1),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); }, ""},
         {"a whole number written as a float", entity(1.0),
          [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Mass); }, ""},
         // The saved level belongs to no upgrade, so lift speed starts unbought.
@@ -305,6 +309,11 @@ TEST_F(SavedGameTest, EveryStoredNumberIsReadWithinTheRangeOfItsField) {
          [&](DataHolder& h) { EXPECT_EQ(liftSpeedLevel(h), 1); },
          "\"upgradeType\" holds 4294967296, " + none},
         {"an upgrade in range", upgrade(0), [&](DataHolder& h) { EXPECT_EQ(liftSpeedLevel(h), 9); }, ""},
+        {"the last upgrade", upgrade(2),
+         [&](DataHolder& h) {
+             EXPECT_EQ(h.upgradesData.upgradeDatas.at(0).upgradeType, UpgradeType::OfflineIncome);
+         },
+         ""},
         {"a store category past the int range", category(4294967298ULL),
          [&](DataHolder& h) { EXPECT_EQ(character(h), "character_0"); },
          "\"storeCategoryType\" holds 4294967298, " + none},
@@ -312,10 +321,10 @@ TEST_F(SavedGameTest, EveryStoredNumberIsReadWithinTheRangeOfItsField) {
          [&](DataHolder& h) { EXPECT_EQ(character(h), "character_3"); }, ""},
         // In a list, what names no member is left out and the rest kept.
         {"completed tutorials",
-         {{"tutorialsData", {{"completedTutorials", {0, 4294967297ULL, -2, 1e10}}}}},
+         {{"tutorialsData", {{"completedTutorials", {0, 4294967297ULL, -2, 1e10, 1}}}}},
          [](DataHolder& h) {
              EXPECT_EQ(h.tutorialsData.completedTutorials,
-                       std::vector<TutorialType>{TutorialType::Introduce});
+                       (std::vector<TutorialType>{TutorialType::Introduce, TutorialType::Battle}));
          },
          "\"completedTutorials\" holds 4294967297, which names none of its values; left out"},
         {"saved boosters",
