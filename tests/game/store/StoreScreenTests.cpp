@@ -211,12 +211,8 @@ TEST(ExtraMoneyOfferTest, AnySavedPlayTimeGivesAnOfferOfMoneyAFloatHolds) {
         double playSeconds;
         float offer;
     } cases[] = {
-        {-5, 2000},
-        {-1e39, 2000},
-        {-std::numeric_limits<double>::max(), 2000},
-        {1800, 22000},
-        {1e39, most},
-        {std::numeric_limits<double>::max(), most},
+        {-5, 2000},    {-1e39, 2000}, {-std::numeric_limits<double>::max(), 2000},
+        {1800, 22000}, {1e39, most},  {std::numeric_limits<double>::max(), most},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoreScreen::ExtraMoneyFor(c.playSeconds), c.offer) << c.playSeconds;
