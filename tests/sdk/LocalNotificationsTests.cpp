@@ -161,6 +161,7 @@ TEST_F(LocalNotificationsTest, ANumberItsFieldCannotHoldMakesTheFileDamaged) {
          Json::array({18446744073709551615ULL}), true},
         {"a vibration step far past it", "channels", "vibrationPattern", Json::array({1e30}), true},
         {"vibration steps in range", "channels", "vibrationPattern", Json::array({0, 250, 250}), false},
+        {"a vibration pattern that is no list", "channels", "vibrationPattern", 250, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

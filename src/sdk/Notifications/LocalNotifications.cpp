@@ -121,7 +121,7 @@ long long StoredLong(const engine::Json& number, const char* field) {
         number.get<unsigned long long>() <= static_cast<unsigned long long>(LLONG_MAX))
         return number.get<long long>();
     if (!number.is_number())
-        return number.get<long long>(); // throws the library's type error
+        throw std::runtime_error(std::string(field) + " holds " + number.type_name() + ", not a number");
     throw std::runtime_error(std::string(field) + " " + number.dump() + " is not a whole number it can hold");
 }
 NotificationImportance StoredImportance(const engine::Json& number) {
@@ -138,16 +138,18 @@ NotificationChannel ChannelFromJson(const engine::Json& j) {
     c.name = j.value("name", "");
     c.description = j.value("description", "");
     c.importance =
-        j.contains("importance") ? StoredImportance(j["importance"]) : NotificationImportance::Default;
+        j.contains("importance") ? StoredImportance(j.at("importance")) : NotificationImportance::Default;
     c.group = j.value("group", "");
     c.canBypassDnd = j.value("canBypassDnd", false);
     c.canShowBadge = j.value("canShowBadge", false);
     c.enableLights = j.value("enableLights", false);
     c.enableVibration = j.value("enableVibration", false);
-    for (const auto& step : j.value("vibrationPattern", engine::Json::array()))
-        c.vibrationPattern.push_back(StoredLong(step, "vibrationPattern"));
-    c.lockScreenVisibility =
-        j.contains("lockScreenVisibility") ? StoredInt(j["lockScreenVisibility"], "lockScreenVisibility") : 0;
+    if (j.contains("vibrationPattern"))
+        for (const auto& step : j.at("vibrationPattern").get_ref<const engine::Json::array_t&>())
+            c.vibrationPattern.push_back(StoredLong(step, "vibrationPattern"));
+    c.lockScreenVisibility = j.contains("lockScreenVisibility")
+                                 ? StoredInt(j.at("lockScreenVisibility"), "lockScreenVisibility")
+                                 : 0;
     return c;
 }
 
