@@ -5,6 +5,7 @@
 
 #include "engine/DataFiles.h"
 #include "engine/Engine.h"
+#include "engine/JsonFloat.h"
 #include "engine/JsonInt.h"
 #include "engine/Log.h"
 
@@ -17,6 +18,14 @@ int StoredInt(const std::string& key, const Json& value) {
     if (!read.fits)
         Log::Warning("Preference \"" + key + "\" holds " + value.dump() + ", which is not an int; read as " +
                      std::to_string(read.value));
+    return read.value;
+}
+// Likewise a stored float beyond the float range keeps the nearest float.
+float StoredFloat(const std::string& key, const Json& value) {
+    const JsonFloat read = ReadJsonFloat(value);
+    if (!read.fits)
+        Log::Warning("Preference \"" + key + "\" holds " + value.dump() +
+                     ", which is beyond the float range; read as " + Json(read.value).dump());
     return read.value;
 }
 } // namespace
@@ -57,12 +66,8 @@ PlayerPrefsStore::Value PlayerPrefsStore::ReadEntry(const std::string& key, cons
     const Json& value = entry.at("value");
     if (type == "int")
         return StoredInt(key, value);
-    if (type == "float") {
-        const float f = value.get<float>();
-        if (!std::isfinite(f))
-            throw std::runtime_error("a float that is not finite");
-        return f;
-    }
+    if (type == "float")
+        return StoredFloat(key, value);
     if (type == "string")
         return value.get<std::string>();
     throw std::runtime_error("unknown type '" + type + "'");

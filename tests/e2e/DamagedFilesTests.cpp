@@ -16,14 +16,21 @@
 #include "Scripts/Infrastructure/AllServices.h"
 #include "Scripts/Infrastructure/States/BattleState.h"
 #include "Scripts/Infrastructure/States/LevelState.h"
+#include "Scripts/Infrastructure/States/StoreState.h"
 #include "Scripts/MyServices/Currency/CurrencyService.h"
 #include "Scripts/MyServices/Screens/ScreensService.h"
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/Player/Modules/PlayerItems.h"
+#include "Scripts/UI/Screens/BattleLobbyScreen/BattleLobbyScreen.h"
+#include "Scripts/UI/Screens/BattleResultScreen/BattleResultScreen.h"
+#include "Scripts/UI/Screens/BattleScreen/BattleScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
 #include "Scripts/UI/Screens/InGameScreen/RewardedResetHeight.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
 #include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
+#include "Scripts/UI/Screens/StoreScreen/StoreCategoryItem.h"
+#include "Scripts/UI/Screens/StoreScreen/StoreItem.h"
+#include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 #include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
 #include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
 #include "e2e/GameHost.h"
@@ -40,6 +47,7 @@
 #include "engine/Resources.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
 using damaged::Kind;
 using e2e::GameHost;
@@ -185,10 +193,13 @@ fs::path PlantedGame(const engine::Json& prefs, const engine::Json& save) {
 StaticDataService& StaticData() {
     return *AllServices::Container().Single<StaticDataService>();
 }
-InGameScreen* LevelScreen() {
-    InGameScreen* screen = nullptr;
-    AllServices::Container().Single<ScreensService>()->TryGet(ScreenID::InGameScreen, screen);
+template <class T> T* Open(ScreenID id) {
+    T* screen = nullptr;
+    AllServices::Container().Single<ScreensService>()->TryGet(id, screen);
     return screen;
+}
+InGameScreen* LevelScreen() {
+    return Open<InGameScreen>(ScreenID::InGameScreen);
 }
 const std::vector<PlayerSportObjectConfig>& SportObjects() {
     return StaticData().MainGameConfig().playersConfig.playerItemConfigs;
@@ -300,6 +311,68 @@ TEST(TopOfTheRangeTest, CountersAtTheIntMaximumStayThereAsTheGameRaisesThem) {
              game.host().engine().SendPause(true);
              EXPECT_EQ(SavedGame()["playerSportObjectsData"]["currObjectIndex"], Top);
          }},
+        {"afterResetLifts",
+         engine::Json::object(),
+         {{"playerSportObjectsData", {{"afterResetLifts", Top}}}},
+         [](GameHost& game) {
+             // A tap's lift pays its mass and counts one more lift since the sale.
+             auto& currency = *AllServices::Container().Single<CurrencyService>();
+             const float before = currency.GetCurrencyAmount(CurrencyID::Mass);
+             engine::TestPointer finger(game.host());
+             finger.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
+             ASSERT_TRUE(game.host().StepUntil(
+                 [&] { return currency.GetCurrencyAmount(CurrencyID::Mass) > before; }, 10));
+             game.host().engine().SendPause(true);
+             EXPECT_EQ(SavedGame()["playerSportObjectsData"]["afterResetLifts"], Top);
+         }},
+        {"BattleEnterIndex",
+         {{"BattleEnterIndex", Top}},
+         {{"playerSportObjectsData", {{"currObjectIndex", 2}}}},
+         [](GameHost& game) {
+             // The end of a battle counts one more battle entered.
+             ASSERT_TRUE(LevelScreen()->battleButton->gameObject()->activeSelf());
+             LevelScreen()->battleButton->Press();
+             ASSERT_TRUE(game.InState<BattleState>());
+             ASSERT_TRUE(game.host().StepUntil(
+                 [] {
+                     auto* lobby = Open<BattleLobbyScreen>(ScreenID::BattleLobbyScreen);
+                     return lobby && lobby->fightButton->gameObject()->activeSelf();
+                 },
+                 10));
+             Open<BattleLobbyScreen>(ScreenID::BattleLobbyScreen)->fightButton->Press();
+             ASSERT_NE(Open<BattleScreen>(ScreenID::BattleScreen), nullptr);
+             Open<BattleScreen>(ScreenID::BattleScreen)->BgButton()->Press();
+             ASSERT_TRUE(game.host().StepUntil(
+                 [] { return Open<BattleResultScreen>(ScreenID::BattleResultScreen) != nullptr; }, 30));
+             EXPECT_EQ(engine::PlayerPrefs::GetInt("BattleEnterIndex"), Top);
+         }},
+        {"adsWatched",
+         engine::Json::object(),
+         {{"storeData", {{"storeItemsData", {{{"id", "character_0"}, {"adsWatched", Top}}}}}}},
+         [](GameHost& game) {
+             // A full count opens the character under any strategy: pressing it puts him on,
+             // and the count is saved as it was.
+             LevelScreen()->StoreButton()->Press();
+             ASSERT_TRUE(game.StepUntilState<StoreState>(10));
+             game.host().AdvanceSeconds(1);
+             auto* store = Open<StoreScreen>(ScreenID::StoreScreen);
+             ASSERT_NE(store, nullptr);
+             for (const auto& tab : store->CategoryItems())
+                 if (tab->CategoryConfig()->storeCategoryType == StoreCategoryType::Character &&
+                     store->CurrentCategory != StoreCategoryType::Character)
+                     tab->SelectButton()->Press();
+             ASSERT_EQ(store->CurrentCategory, StoreCategoryType::Character);
+             StoreItem* cell = nullptr;
+             for (const auto& single : store->SingleItems())
+                 if (single->ItemConfig()->id == "character_0")
+                     cell = single.get();
+             ASSERT_NE(cell, nullptr);
+             cell->SelectButton()->Press();
+             store->backButton->Press(); // leaving the store saves the game
+             ASSERT_TRUE(game.StepUntilState<LevelState>(10));
+             EXPECT_EQ(SavedGame()["storeData"]["storeItemsData"][0]["id"], "character_0");
+             EXPECT_EQ(SavedGame()["storeData"]["storeItemsData"][0]["adsWatched"], Top);
+         }},
     };
     for (const auto& counter : counters) {
         SCOPED_TRACE(counter.what);
@@ -357,6 +430,35 @@ TEST(TopOfTheRangeTest, SavedIntsBeyondTheRangeReadAsTheNearestInt) {
         EXPECT_EQ(saved["currentLevelCounter"], Bottom);
         EXPECT_EQ(saved["playerSportObjectsData"]["currObjectIndex"], Top);
         EXPECT_EQ(saved["upgradesData"]["upgradeDatas"][0]["upgradeLevel"], Top);
+    }
+    fs::remove_all(dir);
+}
+
+// A play time no float can hold still gives an offer of money that one can, and pays it.
+TEST(TopOfTheRangeTest, APlayTimeBeyondTheFloatRangeOffersTheLargestFloatOfMoney) {
+    constexpr float most = std::numeric_limits<float>::max();
+    const fs::path dir = PlantedGame(engine::Json::object(), {{"timer", 1e39}});
+    {
+        engine::LogCapture log;
+        engine::TestHost::Options o;
+        o.dataDir = dir;
+        GameHost game(o);
+        ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+        game.host().AdvanceSeconds(0.5);
+        ASSERT_NE(LevelScreen(), nullptr);
+        LevelScreen()->StoreButton()->Press();
+        ASSERT_TRUE(game.StepUntilState<StoreState>(10));
+        game.host().AdvanceSeconds(1);
+        auto* store = Open<StoreScreen>(ScreenID::StoreScreen);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->ExtraMoneyAmount(), most);
+        EXPECT_EQ(store->extraMoneyAmountText->text(), "340282300000000000000000000T");
+        // The whole periods of play are logged as a number, not a wrapped-round one.
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "5555555555555555"));
+        const float before = Money();
+        store->extraMoneyButton->Press();
+        EXPECT_EQ(Money(), most);
+        EXPECT_GT(Money(), before);
     }
     fs::remove_all(dir);
 }

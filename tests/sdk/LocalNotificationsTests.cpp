@@ -136,6 +136,58 @@ TEST_F(LocalNotificationsTest, UnreadableFileIsKeptAsideNotLost) {
     EXPECT_EQ(DataFiles::ReadAllText(kept[0]), "{\"notifications\":[{\"id\":");
 }
 
+// A number in the file that its field cannot hold is damage: the file is kept aside, rather
+// than read as the number it would wrap round to.
+TEST_F(LocalNotificationsTest, ANumberItsFieldCannotHoldMakesTheFileDamaged) {
+    struct Case {
+        const char* what;
+        const char* section;
+        const char* field;
+        Json value;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"an id in range", "notifications", "id", 7, false},
+        {"an id past the int range", "notifications", "id", 4294967297ULL, true}, // would be 1
+        {"an id far past it", "notifications", "id", 1e10, true},
+        {"a fractional id", "notifications", "id", 1.5, true},
+        {"a repeat past the int range", "notifications", "repeatIntervalSeconds", 4294967296ULL + 86400,
+         true},
+        {"an importance in range", "channels", "importance", 4, false},
+        {"an importance past the int range", "channels", "importance", 4294967300ULL, true}, // would be 4
+        {"an importance no member names", "channels", "importance", 9, true},
+        {"a visibility far past the int range", "channels", "lockScreenVisibility", 1e10, true},
+        {"a vibration step past its range", "channels", "vibrationPattern",
+         Json::array({18446744073709551615ULL}), true},
+        {"a vibration step far past it", "channels", "vibrationPattern", Json::array({1e30}), true},
+        {"vibration steps in range", "channels", "vibrationPattern", Json::array({0, 250, 250}), false},
+        {"a vibration pattern that is no list", "channels", "vibrationPattern", 250, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFiles::Delete(LocalNotifications::FileName);
+        for (const auto& copy : damaged::KeptCopies(Application::dataFolder(), "notifications.damaged-"))
+            DataFiles::Delete(copy);
+        host.Restart();
+        LocalNotifications::RegisterNotificationChannel(Channel("0"));
+        LocalNotifications::SendNotification(Note("Power up!", At(2030, 1, 1, 15, 30), true), "0", 0);
+        Json file = Json::parse(*DataFiles::ReadAllText(LocalNotifications::FileName));
+        file[c.section][0][c.field] = c.value;
+        DataFiles::WriteAllText(LocalNotifications::FileName, file.dump());
+
+        host.Restart();
+        LogCapture log;
+        const auto list = LocalNotifications::ScheduledNotifications();
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "notifications.json is damaged"), c.damaged);
+        EXPECT_EQ(damaged::KeptCopies(Application::dataFolder(), "notifications.damaged-").size(),
+                  c.damaged ? 1u : 0u);
+        EXPECT_EQ(list.size(), c.damaged ? 0u : 1u);
+        if (!c.damaged && std::string(c.field) == "id") {
+            EXPECT_EQ(list.at(0).id, 7);
+        }
+    }
+}
+
 // The game schedules its notifications in a batch inside a frame: the file is written
 // once, when the frame ends, and holds the whole batch. Outside a frame every call is
 // written at once.
@@ -180,8 +232,8 @@ TEST_F(LocalNotificationsTest, ChangesWhileThePauseOrQuitIsDispatchedAreWrittenA
             ++calls;
             LocalNotifications::CancelAllNotifications();
             for (int id = 0; id < 3; ++id)
-                LocalNotifications::SendNotification(Note("Come back " + std::to_string(calls), At(2030, 1, 1, 15 + id)),
-                                                     "0", id);
+                LocalNotifications::SendNotification(
+                    Note("Come back " + std::to_string(calls), At(2030, 1, 1, 15 + id)), "0", id);
             auto text = DataFiles::ReadAllText(LocalNotifications::FileName);
             batchInFileDuringDispatch =
                 text && text->find("Come back " + std::to_string(calls)) != std::string::npos;

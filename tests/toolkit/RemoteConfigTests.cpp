@@ -101,6 +101,12 @@ TEST(InvariantParseTest, Single) {
         {"0." + std::string(60, '0') + "1", 0.0f},
         {"1000e-50", 0.0f},
         {"1e-99999999999", 0.0f},
+        // However many zeros stand before the first significant digit, the exponent decides.
+        {"0." + std::string(200000, '0') + "1e300000", {}},
+        {"-0." + std::string(200000, '0') + "1e300000", {}},
+        {"0." + std::string(200000, '0') + "15e200001", 1.5f},
+        {"0." + std::string(200000, '0') + "1e100000", 0.0f},
+        {std::string(200000, '0') + "1e-300000", 0.0f},
         {"1.17549435E-38", std::numeric_limits<float>::min()},
     };
     for (const auto& c : cases)

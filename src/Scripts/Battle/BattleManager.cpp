@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Time.h"
 #include "engine/UI/Button.h"
 
@@ -193,8 +194,9 @@ void BattleManager::EndBattle(bool win, float massDifference) {
         _screensService->Close(ScreenID::BattleScreen);
     }
     engine::PlayerPrefs::SetInt(GamePrefsKeys::ShouldChangeItem, 0);
-    engine::PlayerPrefs::SetInt(GamePrefsKeys::BattleEnterIndex,
-                                engine::PlayerPrefs::GetInt(GamePrefsKeys::BattleEnterIndex, 1) + 1);
+    engine::PlayerPrefs::SetInt(
+        GamePrefsKeys::BattleEnterIndex,
+        engine::SaturatingAdd(engine::PlayerPrefs::GetInt(GamePrefsKeys::BattleEnterIndex, 1), 1));
 }
 
 void BattleManager::RestartWithTwoItems() {

@@ -1,5 +1,6 @@
 #include "sdk/Notifications/LocalNotifications.h"
 
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
+#include "engine/JsonInt.h"
 #include "engine/Log.h"
 #include "sdk/Common/SdkEventLog.h"
 
@@ -104,19 +106,50 @@ engine::OrderedJson ToJson(const NotificationChannel& c) {
             {"lockScreenVisibility", c.lockScreenVisibility}};
 }
 
+// A stored number that its field cannot hold makes the file damaged, rather than wrap
+// round to some other number.
+int StoredInt(const engine::Json& number, const char* field) {
+    const engine::JsonInt read = engine::ReadJsonInt(number);
+    if (!read.fits)
+        throw std::runtime_error(std::string(field) + " " + number.dump() + " is not an int");
+    return read.value;
+}
+long long StoredLong(const engine::Json& number, const char* field) {
+    if (number.is_number_integer() && !number.is_number_unsigned())
+        return number.get<long long>();
+    if (number.is_number_unsigned() &&
+        number.get<unsigned long long>() <= static_cast<unsigned long long>(LLONG_MAX))
+        return number.get<long long>();
+    if (!number.is_number())
+        throw std::runtime_error(std::string(field) + " holds " + number.type_name() + ", not a number");
+    throw std::runtime_error(std::string(field) + " " + number.dump() + " is not a whole number it can hold");
+}
+NotificationImportance StoredImportance(const engine::Json& number) {
+    const int value = StoredInt(number, "importance");
+    if (value < static_cast<int>(NotificationImportance::None) ||
+        value > static_cast<int>(NotificationImportance::High))
+        throw std::runtime_error("importance " + number.dump() + " names no importance");
+    return static_cast<NotificationImportance>(value);
+}
+
 NotificationChannel ChannelFromJson(const engine::Json& j) {
     NotificationChannel c;
     c.id = j.at("id").get<std::string>();
     c.name = j.value("name", "");
     c.description = j.value("description", "");
-    c.importance = static_cast<NotificationImportance>(j.value("importance", 3));
+    c.importance =
+        j.contains("importance") ? StoredImportance(j.at("importance")) : NotificationImportance::Default;
     c.group = j.value("group", "");
     c.canBypassDnd = j.value("canBypassDnd", false);
     c.canShowBadge = j.value("canShowBadge", false);
     c.enableLights = j.value("enableLights", false);
     c.enableVibration = j.value("enableVibration", false);
-    c.vibrationPattern = j.value("vibrationPattern", std::vector<long long>{});
-    c.lockScreenVisibility = j.value("lockScreenVisibility", 0);
+    if (j.contains("vibrationPattern"))
+        for (const auto& step : j.at("vibrationPattern").get_ref<const engine::Json::array_t&>())
+            c.vibrationPattern.push_back(StoredLong(step, "vibrationPattern"));
+    c.lockScreenVisibility = j.contains("lockScreenVisibility")
+                                 ? StoredInt(j.at("lockScreenVisibility"), "lockScreenVisibility")
+                                 : 0;
     return c;
 }
 
@@ -134,14 +167,14 @@ engine::OrderedJson ToJson(const ScheduledNotification& n) {
 
 ScheduledNotification NotificationFromJson(const engine::Json& j) {
     ScheduledNotification n;
-    n.id = j.at("id").get<int>();
+    n.id = StoredInt(j.at("id"), "id");
     n.channelId = j.at("channelId").get<std::string>();
     n.notification.title = j.value("title", "");
     n.notification.text = j.value("text", "");
     if (!ParseIso(j.at("fireTime").get<std::string>(), n.notification.fireTime))
         throw std::runtime_error("bad fire time");
     if (j.contains("repeatIntervalSeconds") && j["repeatIntervalSeconds"].is_number_integer())
-        n.notification.repeatIntervalSeconds = j["repeatIntervalSeconds"].get<int>();
+        n.notification.repeatIntervalSeconds = StoredInt(j["repeatIntervalSeconds"], "repeatIntervalSeconds");
     return n;
 }
 

@@ -8,8 +8,14 @@
 #include "Scripts/Infrastructure/States/StoreState.h"
 #include "Scripts/UI/Screens/AdNotifierScreen/AdNotifier.h"
 #include "Scripts/UI/Screens/InGameScreen/BoosterItem.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradeItem.h"
+#include "Scripts/UI/Screens/UpgradesScreen/UpgradesScreen.h"
+#include "engine/Input/TestPointer.h"
 #include "engine/Rendering/Animator.h"
+#include "engine/Rendering/Screen.h"
 #include "engine/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -50,6 +56,58 @@ protected:
         return offered;
     }
 };
+
+// A new player plays the introduction to its last step and goes on to the fifth sport
+// object: after its level offer, the timed offers come in that same visit of the level.
+TEST_F(BoosterOffersTest, FinishingTheIntroductionOpensTheTimedOffersInTheSameVisit) {
+    const auto& objects = StaticData().MainGameConfig().playersConfig.playerItemConfigs;
+    ASSERT_GE(objects.size(), 5u);
+    ASSERT_FALSE(Boosters().CanOffering());
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 0));
+    const auto buyNext = [&] {
+        const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+        ASSERT_GE(cards.size(), 2u);
+        cards[1]->buyMoneyButton->Press();
+        game.host().Step();
+    };
+
+    // A lift that pays for the second object, the sale, the purchase.
+    Currency().AddCurrency(CurrencyID::Mass, objects[1].price);
+    engine::TestPointer finger(game.host());
+    finger.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
+    ASSERT_TRUE(
+        game.host().StepUntil([] { return Tutorials().IsStepAndType(TutorialType::Introduce, 1); }, 10));
+    Screen()->resetHeightButton->Press();
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 2));
+    game.host().AdvanceSeconds(2); // the sale's money lands
+    ASSERT_NO_FATAL_FAILURE(buyNext());
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 3));
+
+    // The upgrades opened and one made: the introduction's last step.
+    Screen()->upgradesButton->Press();
+    game.host().AdvanceSeconds(1);
+    UpgradesScreen* upgrades = nullptr;
+    ASSERT_TRUE(Screens().TryGet(ScreenID::UpgradeScreen, upgrades));
+    ASSERT_TRUE(Tutorials().IsStepAndType(TutorialType::Introduce, 4));
+    ASSERT_FALSE(upgrades->UpgradeItems().empty());
+    upgrades->UpgradeItems()[0]->MoneyUpgradeButton()->Press();
+    ASSERT_TRUE(Data().tutorialsData.IsCompleted(TutorialType::Introduce));
+    upgrades->closeButton->Press();
+    game.host().AdvanceSeconds(1);
+
+    // On to the fifth object, whose level offer comes whether or not the timed ones do.
+    for (std::size_t next = 2; next <= 4; ++next) {
+        Currency().AddCurrency(CurrencyID::Money, objects[next].price);
+        ASSERT_NO_FATAL_FAILURE(buyNext());
+    }
+    ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, 4);
+    ASSERT_EQ(TakeOffer(), Entry(0));
+
+    // A minute after it, the first timed offer.
+    ASSERT_TRUE(game.host().StepUntil([] { return OfferScreen() != nullptr; }, 90));
+    EXPECT_TRUE(game.InState<LevelState>());
+    EXPECT_EQ(OfferScreen()->ScreenData().boosterConfig.boosterType, Entry(1));
+}
 
 TEST_F(BoosterOffersTest, HoldingTheFifthEighthAndEleventhObjectOffersEntriesZeroOneTwoOncePerRun) {
     ASSERT_GE(Boosters().PackConfig().boosterConfigs.size(), 3u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -242,6 +243,127 @@ TEST_F(SavedGameTest, MissingFieldsStillGiveCompleteRecords) {
     EXPECT_FLOAT_EQ(holder.lastMaxHeight, 10.0f);
     EXPECT_TRUE(holder.battleBotNicknames.empty());
     EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// Enumerations are stored as ints: a number that names no member, or that an int cannot
+// hold, is none of them, whatever it would wrap round to. Floats keep the nearest float.
+TEST_F(SavedGameTest, EveryStoredNumberIsReadWithinTheRangeOfItsField) {
+    static constexpr float top = std::numeric_limits<float>::max();
+    const auto entity = [](const engine::Json& id) {
+        return engine::Json{{"currencyData", {{"currencyEntities", {{{"currencyID", id}, {"amount", 5}}}}}}};
+    };
+    const auto upgrade = [](const engine::Json& type) {
+        return engine::Json{
+            {"upgradesData", {{"upgradeDatas", {{{"upgradeType", type}, {"upgradeLevel", 9}}}}}}};
+    };
+    const auto category = [](const engine::Json& type) {
+        return engine::Json{
+            {"storeData",
+             {{"storeCategoriesData", {{{"storeCategoryType", type}, {"activeItemId", "character_3"}}}}}}};
+    };
+    const auto currencyOf = [](const DataHolder& holder) {
+        return holder.currencyData.currencyEntities.at(0).currencyID;
+    };
+    const auto liftSpeedLevel = [](const DataHolder& holder) {
+        for (const auto& e : holder.upgradesData.upgradeDatas)
+            if (e.upgradeType == UpgradeType::LiftSpeed)
+                return e.upgradeLevel;
+        return 0;
+    };
+    const auto character = [](DataHolder& holder) {
+        return holder.storeData.GetStoreCategoryActiveItemId(StoreCategoryType::Character);
+    };
+    struct Case {
+        const char* what;
+        engine::Json save;
+        std::function<void(DataHolder&)> check;
+        std::string warning; // empty: none
+    };
+    const std::string none = "which names none of its values; read as its default";
+    const std::string beyond = "which is beyond the float range; read as ";
+    const Case cases[] = {
+        {"a currency in range", entity(2),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Tickets); }, ""},
+        {"a currency past the int range", entity(4294967297ULL), // would wrap round to Mass
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); },
+         "\"currencyID\" holds 4294967297, "},
+        {"a currency far past it", entity(1e10),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); },
+         "\"currencyID\" holds 10000000000.0, " + none},
+        {"a currency no member names", entity(4),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); },
+         "\"currencyID\" holds 4, " + none},
+        {"a currency below the members", entity(-2),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); },
+         "\"currencyID\" holds -2, " + none},
+        {"a fraction", entity(1.5), [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); },
+         "\"currencyID\" holds 1.5, " + none},
+        {"the last currency", entity(3),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::GrabTicketProgress); }, ""},
+        {"the unknown currency", entity(-1),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Unknown); }, ""},
+        {"a whole number written as a float", entity(1.0),
+         [&](DataHolder& h) { EXPECT_EQ(currencyOf(h), CurrencyID::Mass); }, ""},
+        // The saved level belongs to no upgrade, so lift speed starts unbought.
+        {"an upgrade past the int range", upgrade(4294967296ULL),
+         [&](DataHolder& h) { EXPECT_EQ(liftSpeedLevel(h), 1); },
+         "\"upgradeType\" holds 4294967296, " + none},
+        {"an upgrade in range", upgrade(0), [&](DataHolder& h) { EXPECT_EQ(liftSpeedLevel(h), 9); }, ""},
+        {"the last upgrade", upgrade(2),
+         [&](DataHolder& h) {
+             EXPECT_EQ(h.upgradesData.upgradeDatas.at(0).upgradeType, UpgradeType::OfflineIncome);
+         },
+         ""},
+        {"a store category past the int range", category(4294967298ULL),
+         [&](DataHolder& h) { EXPECT_EQ(character(h), "character_0"); },
+         "\"storeCategoryType\" holds 4294967298, " + none},
+        {"a store category in range", category(2),
+         [&](DataHolder& h) { EXPECT_EQ(character(h), "character_3"); }, ""},
+        // In a list, what names no member is left out and the rest kept.
+        {"completed tutorials",
+         {{"tutorialsData", {{"completedTutorials", {0, 4294967297ULL, -2, 1e10, 1}}}}},
+         [](DataHolder& h) {
+             EXPECT_EQ(h.tutorialsData.completedTutorials,
+                       (std::vector<TutorialType>{TutorialType::Introduce, TutorialType::Battle}));
+         },
+         "\"completedTutorials\" holds 4294967297, which names none of its values; left out"},
+        {"saved boosters",
+         {{"savedBoosters", {1, 4294967296ULL, 3, 2}}},
+         [](DataHolder& h) {
+             EXPECT_EQ(h.savedBoosters,
+                       (std::vector<BoosterType>{BoosterType::AutoClick, BoosterType::DoubleMass}));
+         },
+         "\"savedBoosters\" holds 3, which names none of its values; left out"},
+        {"an amount past the float range",
+         {{"currencyData", {{"currencyEntities", {{{"currencyID", 0}, {"amount", 1e39}}}}}}},
+         [](DataHolder& h) { EXPECT_EQ(h.currencyData.currencyEntities.at(0).amount, top); },
+         "\"amount\" holds 1e+39, " + beyond + "3.4028234663852886e+38"},
+        {"a height past the float range",
+         {{"lastHeight", -1e300}},
+         [](DataHolder& h) { EXPECT_EQ(h.lastHeight, -top); },
+         "\"lastHeight\" holds -1e+300, " + beyond + "-3.4028234663852886e+38"},
+        // The largest float as another runtime writes it rounds to itself.
+        {"the largest float",
+         {{"lastMaxHeight", 3.4028235e38}},
+         [](DataHolder& h) { EXPECT_EQ(h.lastMaxHeight, top); },
+         ""},
+        {"a timer past the float range",
+         {{"timer", 1e39}},
+         [](DataHolder& h) { EXPECT_EQ(h.timer, 1e39); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlantSave(c.save.dump());
+        engine::LogCapture log;
+        DataHolder& holder = Restart().DataHolder();
+        c.check(holder);
+        if (c.warning.empty())
+            EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Saved field"));
+        else
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Saved field " + c.warning)) << c.warning;
+        EXPECT_TRUE(DamagedCopies().empty());
+    }
 }
 
 TEST_F(SavedGameTest, TheFirstStartKeepsAnOldFileAsideAndRemembersItAtOnce) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Scripts/Configs/MainGameConfig.h"
 #include "Scripts/Global/GlobalVariables.h"
@@ -16,6 +18,7 @@
 #include "engine/FindObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Input/TestPointer.h"
+#include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Transform.h"
@@ -23,6 +26,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/level/LevelTestSupport.h"
+#include "sdk/Common/SdkEventLog.h"
 
 namespace {
 const std::vector<PlayerSportObjectConfig>& Objects() {
@@ -84,6 +88,71 @@ TEST_F(LevelTest, PurchasesSendTheLevelEventsAndNoMilestones) {
     EXPECT_EQ(game.CountRecords("af_level_achieved"), 0);
     for (const char* key : {"3_LEVELS_COMPLETED", "5_LEVELS_COMPLETED"})
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+}
+
+// Over a session every purchase closes the level it ends with that level's own numbers and
+// opens the next one: the starts count 1, 2, 3, ... and each level number comes once.
+TEST_F(LevelTest, EachPurchaseSendsTheLevelsItEndsAndStartsWithTheirOwnNumbers) {
+    Data().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    ReopenScreen();
+    game.host().AdvanceSeconds(1);
+    engine::TestPointer finger(game.host());
+    const int purchases = 4;
+    for (int i = 0; i < purchases; ++i) {
+        SCOPED_TRACE(i);
+        const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+        ASSERT_GE(cards.size(), 2u);
+        SportObjectItem* card = cards[1].get();
+        const bool withAd = i % 2 == 1;
+        if (!withAd)
+            Currency().AddCurrency(CurrencyID::Money, card->Config().price);
+        engine::Button* button = withAd ? card->buyAdButton.get() : card->buyMoneyButton.get();
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+        finger.Tap(CentreOf(button));
+        game.host().Step();
+        ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, i + 1);
+    }
+
+    // What the attribution service received, in order: the first level's start on loading,
+    // then a finish and a start per purchase.
+    std::vector<engine::Json> sent;
+    for (const auto& call : sdk::SdkEventLog::ReadAll("AppsFlyer", "SendEvent")) {
+        const std::string name = call["args"]["eventName"];
+        if (name == "level_start" || name == "level_finish")
+            sent.push_back(call["args"]);
+    }
+    const auto text = [](int n) { return std::to_string(n); };
+    const auto start = [&](int level, int count, int previous) {
+        return engine::Json{{"eventName", "level_start"},
+                            {"values",
+                             {{"level_number", text(level)},
+                              {"level_name", text(level) + "_level_Regular"},
+                              {"level_count", text(count)},
+                              {"level_type", "Regular"},
+                              {"level_cycle_number", "0"},
+                              {"level_index", text(level)},
+                              {"level_previous_number", text(previous)}}}};
+    };
+    ASSERT_EQ(sent.size(), 1u + 2u * purchases);
+    EXPECT_EQ(sent[0], start(1, 1, 1)); // nothing stored before counts as level 1
+    for (int level = 1; level <= purchases; ++level) {
+        SCOPED_TRACE(level);
+        const engine::Json& finish = sent[static_cast<std::size_t>(2 * level - 1)];
+        ASSERT_EQ(finish["eventName"], "level_finish");
+        engine::Json values = finish["values"];
+        const std::string time = values["level_time"];
+        EXPECT_FALSE(time.empty());
+        EXPECT_EQ(time.find_first_not_of("0123456789"), std::string::npos) << time;
+        values.erase("level_time");
+        EXPECT_EQ(values, (engine::Json{{"level_number", text(level)},
+                                        {"level_name", text(level) + "_level_Regular"},
+                                        {"level_count", text(level)},
+                                        {"level_type", "Regular"},
+                                        {"level_cycle_number", "0"},
+                                        {"level_index", text(level)},
+                                        {"result", "Win"}}));
+        EXPECT_EQ(sent[static_cast<std::size_t>(2 * level)], start(level + 1, level + 1, level));
+    }
 }
 
 TEST_F(LevelTest, PurchasesThatAreNotTheNextObjectOrUnpaidAreRefused) {

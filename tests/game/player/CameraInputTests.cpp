@@ -2,6 +2,7 @@
 
 #include "Scripts/Player/Input/InputDragDetector.h"
 #include "engine/Input/TestPointer.h"
+#include "engine/Time.h"
 #include "game/player/PlayerTestSupport.h"
 
 namespace {
@@ -115,6 +116,39 @@ TEST_F(PlayerCameraTest, ADragTurnsTheViewAwayFromItsRestByTheOffset) {
     const engine::Vector3 fromPivot = MainCamera()->transform()->position() - pivot->position();
     const engine::Vector3 side = turned * engine::Vector3::forward();
     EXPECT_GT(fromPivot.x * side.x + fromPivot.z * side.z, 0);
+}
+
+// One drag well inside the bounds turns the view by its horizontal distance times the
+// sensitivity per second of a frame; a finger resting after it turns nothing more.
+TEST_F(PlayerCameraTest, OneDragTurnsTheViewByItsSensitivityAndARestingFingerByNothing) {
+    Players().autoLiftDelay = 1000;
+    data->DataHolder().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
+    auto* player = SpawnLocal();
+    engine::Transform* pivot = CameraOf(player).Pivot();
+    const engine::Quaternion authored = pivot->localRotation();
+    engine::TestPointer finger(host);
+    finger.Press({100, 300});
+    host.Step();
+    const float frame = engine::Time::deltaTime(); // every frame of the host is as long
+    ASSERT_GT(frame, 0);
+    for (float x : {325.0f, 550.0f, 775.0f, 1000.0f}) { // 900 pixels to the right
+        finger.Move({x, 300});
+        host.Step();
+    }
+    const float turn = 900 * Players().cameraOrbitSensitivity * frame;
+    ASSERT_LT(turn, Players().cameraOrbitAngle);
+    EXPECT_NEAR(CameraOf(player).TargetOrbitAngleOffset(), turn, 1e-4f);
+
+    // The finger stays down where it stopped while the view eases to the turn.
+    host.AdvanceSeconds(3);
+    EXPECT_NEAR(CameraOf(player).TargetOrbitAngleOffset(), turn, 1e-4f);
+    const engine::Quaternion turned = engine::Quaternion::Euler(0, turn, 0) * authored;
+    EXPECT_GT(Alignment(pivot->localRotation(), turned), 1 - 1e-6f);
+    EXPECT_LT(Alignment(pivot->localRotation(), authored), 1 - 1e-4f);
+    finger.Release();
+    host.AdvanceSeconds(1);
+    EXPECT_NEAR(CameraOf(player).TargetOrbitAngleOffset(), turn, 1e-4f);
+    EXPECT_GT(Alignment(pivot->localRotation(), turned), 1 - 1e-6f);
 }
 
 TEST_F(PlayerCameraTest, OrbitWaitsForTheFirstTutorialAndStaysInBounds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -204,6 +205,20 @@ TEST_F(StoreScreenTest, ExtraMoneyGrowsWithPlayTimeAndComesOnlyWithACompletedAdv
     Choose(StoreCategoryType::Skin);
     EXPECT_TRUE(Cell("skin_5")->SelectButton()->interactable());  // 5000
     EXPECT_FALSE(Cell("skin_6")->SelectButton()->interactable()); // 10000
+}
+
+// Whatever play time a saved game holds, the offer is a sum of money a float can hold.
+TEST(ExtraMoneyOfferTest, AnySavedPlayTimeGivesAnOfferOfMoneyAFloatHolds) {
+    constexpr float most = std::numeric_limits<float>::max();
+    const struct {
+        double playSeconds;
+        float offer;
+    } cases[] = {
+        {-5, 2000},    {-1e39, 2000}, {-std::numeric_limits<double>::max(), 2000},
+        {1800, 22000}, {1e39, most},  {std::numeric_limits<double>::max(), most},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoreScreen::ExtraMoneyFor(c.playSeconds), c.offer) << c.playSeconds;
 }
 
 class PlayTimeTest : public StoreTest {};

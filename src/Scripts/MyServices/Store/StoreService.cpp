@@ -13,6 +13,7 @@
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 #include "engine/FindObjects.h"
 #include "engine/Log.h"
+#include "engine/SaturatingAdd.h"
 
 namespace {
 std::string CategoryName(StoreCategoryType category) {
@@ -131,7 +132,7 @@ void StoreService::StoreItemBought(const AbstractStoreItemConfig& item) {
 
 void StoreService::StoreItemAdWatched(const AbstractStoreItemConfig& item) {
     StoreItemData& data = _dataService->DataHolder().storeData.GetStoreItemData(item.id);
-    data.adsWatched += 1;
+    data.adsWatched = engine::SaturatingAdd(data.adsWatched, 1);
     // Outside the advert strategy an advert for a character only counts.
     if (_currentStoreCategory == StoreCategoryType::Character && !IsByRewards())
         return;

@@ -22,6 +22,7 @@
 #include "Scripts/Player/PlayerReferences.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SaturatingAdd.h"
 #include "engine/Transform.h"
 #include "engine/Tweens/Tweens.h"
 
@@ -161,7 +162,8 @@ void PlayerHeight::BookRoutineEnd(float amount) {
     if (amount > 0 && _currencyService)
         _currencyService->AddCurrency(CurrencyID::Mass, ConvertHelper::HeightToMass(amount, playerController),
                                       nullptr, true);
-    dataService->DataHolder().playerSportObjectsData.afterResetLifts += 1;
+    int& lifts = dataService->DataHolder().playerSportObjectsData.afterResetLifts;
+    lifts = engine::SaturatingAdd(lifts, 1);
 }
 
 std::shared_ptr<PendingGrant> PlayerHeight::OweRoutine(float endHeight, float amount) {

@@ -51,9 +51,11 @@ long LeadingDigitExponent(std::string_view clean) {
         const bool negative = !digits.empty() && digits.front() == '-';
         if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
             digits.remove_prefix(1);
-        // Far past either end of the float range is all the same.
+        // Far past either end of the float range is all the same, however many zeros the
+        // mantissa holds before or after its first significant digit.
+        const long far = static_cast<long>(clean.size()) + 100000L;
         for (char c : digits)
-            exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+            exponent = std::min(exponent * 10 + (c - '0'), far);
         if (negative)
             exponent = -exponent;
     }

@@ -1,6 +1,9 @@
 #include "Scripts/UI/Screens/StoreScreen/StoreScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "OstrelToolKit/Runtime/Core/Ads/AdManager.h"
 #include "OstrelToolKit/Runtime/Core/Infastructure/OstrelToolKit.h"
@@ -45,10 +48,16 @@ CharacterHatName ShownHat(const SkinObject& body) {
 }
 constexpr float ExtraMoneyStep = 2000;
 constexpr float ExtraMoneyPeriod = 180;
+// Whole periods of play; a saved play time below zero counts none.
+double PlayPeriods(double playSeconds) {
+    return std::floor(std::max(playSeconds, 0.0) / ExtraMoneyPeriod);
+}
 } // namespace
 
 float StoreScreen::ExtraMoneyFor(double playSeconds) {
-    return ExtraMoneyStep * static_cast<float>(std::floor(playSeconds / ExtraMoneyPeriod) + 1);
+    // Whatever play time a saved game holds, the offer stays a sum of money a float can hold.
+    const double amount = ExtraMoneyStep * (PlayPeriods(playSeconds) + 1);
+    return static_cast<float>(std::min<double>(amount, std::numeric_limits<float>::max()));
 }
 
 void StoreScreen::Initialize() {
@@ -121,7 +130,9 @@ void StoreScreen::SpawnCategories() {
 
 void StoreScreen::SetupExtraButtons() {
     const double timer = dataService ? dataService->DataHolder().timer : 0.0;
-    engine::Log::Info(std::to_string(static_cast<long long>(std::floor(timer / ExtraMoneyPeriod))));
+    char periods[400];
+    std::snprintf(periods, sizeof periods, "%.0f", PlayPeriods(timer));
+    engine::Log::Info(periods);
     _extraMoney = ExtraMoneyFor(timer);
     if (extraMoneyAmountText)
         extraMoneyAmountText->SetText(TextHelper::FormatCurrency(_extraMoney, CurrencyID::Money));
