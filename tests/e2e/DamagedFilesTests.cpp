@@ -207,6 +207,14 @@ const std::vector<PlayerSportObjectConfig>& SportObjects() {
 engine::Json SavedGame() {
     return engine::Json::parse(engine::DataFiles::ReadAllText("data.json").value_or("{}"));
 }
+// A tap on the level's free area: true once its lift has paid some mass.
+bool TapAndLift(GameHost& game) {
+    auto& currency = *AllServices::Container().Single<CurrencyService>();
+    const float before = currency.GetCurrencyAmount(CurrencyID::Mass);
+    engine::TestPointer finger(game.host());
+    finger.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
+    return game.host().StepUntil([&] { return currency.GetCurrencyAmount(CurrencyID::Mass) > before; }, 10);
+}
 
 // A counter at the top of the int range, and the play that raises it.
 struct TopCounter {
@@ -264,12 +272,7 @@ TEST(TopOfTheRangeTest, CountersAtTheIntMaximumStayThereAsTheGameRaisesThem) {
               {{"upgradeType", 2}, {"upgradeLevel", Top}}}}}}},
          [](GameHost& game) {
              // A lift takes its time from the level above the bought one.
-             auto& currency = *AllServices::Container().Single<CurrencyService>();
-             const float before = currency.GetCurrencyAmount(CurrencyID::Mass);
-             engine::TestPointer finger(game.host());
-             finger.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
-             EXPECT_TRUE(game.host().StepUntil(
-                 [&] { return currency.GetCurrencyAmount(CurrencyID::Mass) > before; }, 10));
+             EXPECT_TRUE(TapAndLift(game));
              LevelScreen()->upgradesButton->Press();
              game.host().AdvanceSeconds(1);
              UpgradesScreen* upgrades = nullptr;
@@ -316,12 +319,7 @@ TEST(TopOfTheRangeTest, CountersAtTheIntMaximumStayThereAsTheGameRaisesThem) {
          {{"playerSportObjectsData", {{"afterResetLifts", Top}}}},
          [](GameHost& game) {
              // A tap's lift pays its mass and counts one more lift since the sale.
-             auto& currency = *AllServices::Container().Single<CurrencyService>();
-             const float before = currency.GetCurrencyAmount(CurrencyID::Mass);
-             engine::TestPointer finger(game.host());
-             finger.Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f});
-             ASSERT_TRUE(game.host().StepUntil(
-                 [&] { return currency.GetCurrencyAmount(CurrencyID::Mass) > before; }, 10));
+             ASSERT_TRUE(TapAndLift(game));
              game.host().engine().SendPause(true);
              EXPECT_EQ(SavedGame()["playerSportObjectsData"]["afterResetLifts"], Top);
          }},

@@ -10,10 +10,14 @@
 #include "Scripts/MyServices/StaticData/StaticDataService.h"
 #include "Scripts/MyServices/Tutorials/TutorialsService.h"
 #include "Scripts/UI/Screens/InGameScreen/InGameScreen.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectItem.h"
+#include "Scripts/UI/Screens/InGameScreen/SportObjectsList.h"
 #include "e2e/GameHost.h"
 #include "engine/DataFiles.h"
+#include "engine/Input/TestPointer.h"
 #include "engine/Json.h"
 #include "engine/Rendering/Screen.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 
 // The real game, booted into the level with the in-game screen open.
@@ -65,6 +69,27 @@ protected:
         return screen;
     }
     static LevelManager* Level() { return Screen() ? Screen()->LevelManager() : nullptr; }
+
+    // Buys the next sport object `purchases` times with a finger on the list's next card,
+    // with money (given just before) and with the advert in turn, from a fresh level
+    // whose object index is 0.
+    void BuyNextSportObjects(int purchases) {
+        engine::TestPointer finger(game.host());
+        for (int i = 0; i < purchases; ++i) {
+            SCOPED_TRACE(i);
+            const auto& cards = Screen()->sportObjectsList->SpawnedItems();
+            ASSERT_GE(cards.size(), 2u);
+            SportObjectItem* card = cards[1].get();
+            const bool withAd = i % 2 == 1;
+            if (!withAd)
+                Currency().AddCurrency(CurrencyID::Money, card->Config().price);
+            engine::Button* button = withAd ? card->buyAdButton.get() : card->buyMoneyButton.get();
+            ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+            finger.Tap(CentreOf(button));
+            game.host().Step();
+            ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, i + 1);
+        }
+    }
 
     // Leaves the level's screen (as a state change does) and opens a new one.
     void ReopenScreen() {

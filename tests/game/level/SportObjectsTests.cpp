@@ -66,23 +66,9 @@ TEST_F(LevelTest, PurchasesSendTheLevelEventsAndNoMilestones) {
     ReopenScreen();
     game.host().AdvanceSeconds(1);
     const int startsBefore = game.CountRecords("level_start");
-    engine::TestPointer finger(game.host());
     // Up to object 5: past the first two milestone levels, with money and with the advert.
     const int purchases = 5;
-    for (int i = 0; i < purchases; ++i) {
-        SCOPED_TRACE(i);
-        const auto& cards = Screen()->sportObjectsList->SpawnedItems();
-        ASSERT_GE(cards.size(), 2u);
-        SportObjectItem* card = cards[1].get();
-        const bool withAd = i % 2 == 1;
-        if (!withAd)
-            Currency().AddCurrency(CurrencyID::Money, card->Config().price);
-        engine::Button* button = withAd ? card->buyAdButton.get() : card->buyMoneyButton.get();
-        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
-        finger.Tap(CentreOf(button));
-        game.host().Step();
-        ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, i + 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyNextSportObjects(purchases));
     EXPECT_EQ(game.CountRecords("level_finish"), purchases);
     EXPECT_EQ(game.CountRecords("level_start"), startsBefore + purchases);
     EXPECT_EQ(game.CountRecords("af_level_achieved"), 0);
@@ -96,22 +82,8 @@ TEST_F(LevelTest, EachPurchaseSendsTheLevelsItEndsAndStartsWithTheirOwnNumbers) 
     Data().tutorialsData.completedTutorials.push_back(TutorialType::Introduce);
     ReopenScreen();
     game.host().AdvanceSeconds(1);
-    engine::TestPointer finger(game.host());
     const int purchases = 4;
-    for (int i = 0; i < purchases; ++i) {
-        SCOPED_TRACE(i);
-        const auto& cards = Screen()->sportObjectsList->SpawnedItems();
-        ASSERT_GE(cards.size(), 2u);
-        SportObjectItem* card = cards[1].get();
-        const bool withAd = i % 2 == 1;
-        if (!withAd)
-            Currency().AddCurrency(CurrencyID::Money, card->Config().price);
-        engine::Button* button = withAd ? card->buyAdButton.get() : card->buyMoneyButton.get();
-        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
-        finger.Tap(CentreOf(button));
-        game.host().Step();
-        ASSERT_EQ(Data().playerSportObjectsData.currObjectIndex, i + 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyNextSportObjects(purchases));
 
     // What the attribution service received, in order: the first level's start on loading,
     // then a finish and a start per purchase.
