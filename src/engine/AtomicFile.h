@@ -32,9 +32,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool
 
 // Opens a regular file to write, made when missing, as every data-folder file is
 // opened: a link in its place is refused, not followed, a file with more than one
-// name (a hard link) is refused, and a FIFO, device or folder is refused without blocking. With `append` writes go to its end; else it is emptied
-// (only once it is known to be a regular file). Gives the descriptor; throws
-// std::runtime_error saying why it cannot.
+// name (a hard link) is refused, and a FIFO, device or folder is refused without blocking. With `append`
+// writes go to its end; else it is emptied (only once it is known to be a regular file). Gives the
+// descriptor; throws std::runtime_error saying why it cannot.
 int OpenRegularFileToWrite(const std::filesystem::path& path, bool append);
 
 // Whole-file text I/O. A write goes to a temporary file beside the target, made

@@ -34,8 +34,8 @@ bool PutFileInFoldersPlace(const std::filesystem::path& folder, const std::files
 GameProcess::GameProcess(const GameStart& start) {
     std::vector<std::string> args;
     if (start.user >= 0)
-        args = {SetprivProgram, "--reuid=" + std::to_string(start.user), "--regid=" + std::to_string(start.user),
-                "--clear-groups", "--"};
+        args = {SetprivProgram, "--reuid=" + std::to_string(start.user),
+                "--regid=" + std::to_string(start.user), "--clear-groups", "--"};
     args.push_back(LG_GAME_EXECUTABLE);
     args.insert(args.end(), start.options.begin(), start.options.end());
     std::vector<char*> argv;
