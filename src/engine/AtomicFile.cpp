@@ -142,9 +142,12 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks) {
     return result;
 }
 
-int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
-    int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+int OpenRegularFileToWrite(const std::filesystem::path& path, bool append, WritePath whose) {
+    const bool ownNameOnly = whose == WritePath::DataFolderFile;
+    int flags = O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     flags |= append ? O_RDWR | O_APPEND : O_WRONLY;
+    if (ownNameOnly)
+        flags |= O_NOFOLLOW;
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -163,7 +166,7 @@ int OpenRegularFileToWrite(const std::filesystem::path& path, bool append) {
     if (!S_ISREG(st.st_mode))
         throw std::runtime_error("cannot write " + path.string() + ": not a regular file");
     // A second name may lead anywhere, out of the folder too: what it names is not ours.
-    if (st.st_nlink > 1)
+    if (ownNameOnly && st.st_nlink > 1)
         throw std::runtime_error("cannot write " + path.string() +
                                  ": a file with more than one name (a hard link)");
     if (!append && ::ftruncate(file.get(), 0) != 0)

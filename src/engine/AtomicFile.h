@@ -30,12 +30,17 @@ FileRead ReadRegularFile(const std::filesystem::path& path, bool followLinks = t
 // The text of a readable regular file, or nothing (missing or refused alike).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, bool followLinks = true);
 
-// Opens a regular file to write, made when missing, as every data-folder file is
-// opened: a link in its place is refused, not followed, a file with more than one
-// name (a hard link) is refused, and a FIFO, device or folder is refused without blocking. With `append`
-// writes go to its end; else it is emptied (only once it is known to be a regular file). Gives the
-// descriptor; throws std::runtime_error saying why it cannot.
-int OpenRegularFileToWrite(const std::filesystem::path& path, bool append);
+// Whose path a write takes: a file of the data folder is written only under its own
+// single name; a path the user named (a screenshot) is written where its links lead.
+enum class WritePath { DataFolderFile, NamedByUser };
+
+// Opens a regular file to write, made when missing. A FIFO, device or folder is refused
+// without blocking. A data-folder file is opened as every one is: a link in its place is
+// refused, not followed, and so is a file with more than one name (a hard link). With
+// `append` writes go to its end; else it is emptied (only once it is known to be a regular
+// file). Gives the descriptor; throws std::runtime_error saying why it cannot.
+int OpenRegularFileToWrite(const std::filesystem::path& path, bool append,
+                           WritePath whose = WritePath::DataFolderFile);
 
 // Whole-file text I/O. A write goes to a temporary file beside the target, made
 // new for this write, flushed to disk and renamed over the target; the folder is

@@ -139,6 +139,17 @@ TEST_F(WindowedGameTest, AScreenshotThatIsNoRegularFileIsRefusedWithoutWaiting) 
     }
 }
 
+// The player's own path is theirs to lay out: a link there leads the picture where it points.
+TEST_F(WindowedGameTest, AScreenshotThroughALinkLandsWhereTheLinkLeads) {
+    const auto picture = work / "picture.bmp";
+    const auto link = work / "link.bmp";
+    std::filesystem::create_symlink(picture, link);
+    auto run = apptest::RunWindowed({"--seconds", "2", "--screenshot", link.string()}, work / "run", 60);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(apptest::ReadAll(picture).substr(0, 2), "BM") << run.output;
+}
+
 // A window whose saves did not reach the disk ends as a failed headless run does, not as
 // a saved one: here the data folder gives way to a file while the game plays.
 TEST_F(WindowedGameTest, FailedSavesEndTheRunWithAnError) {

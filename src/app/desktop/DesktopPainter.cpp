@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/AtomicFile.h"
 
 namespace app {
 namespace {
@@ -29,28 +29,6 @@ SDL_Color ToSdl(engine::Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// Only a regular file takes the picture, and opening never waits: a FIFO in its place
-// would hold the window at its end until something read it.
-std::FILE* OpenPictureFile(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        // What a FIFO that nobody reads gives.
-        error = errno == ENXIO ? "not a regular file" : std::strerror(errno);
-        return nullptr;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = ::ftruncate(fd, 0) == 0 ? ::fdopen(fd, "wb") : nullptr;
-    if (!file) {
-        error = std::strerror(errno);
-        ::close(fd);
-    }
-    return file;
-}
 } // namespace
 
 DesktopPainter::DesktopPainter(SDL_Renderer* renderer, std::string fontPath)
@@ -195,31 +173,39 @@ void DesktopPainter::DropUnusedTexts() {
 }
 
 bool DesktopPainter::SaveBmp(const std::string& path, std::string& error) {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
-        error = SDL_GetError();
+    auto fail = [&](const std::string& why) {
+        error = "cannot write " + path + ": " + why;
         return false;
-    }
+    };
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+        return fail(SDL_GetError());
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
-    if (!surface || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
-                                         surface->pitch) != 0) {
-        error = SDL_GetError();
+    if (!surface ||
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0)
+        return fail(SDL_GetError());
+    // Only a regular file takes the picture, and opening never waits: a FIFO in its place
+    // would hold the window at its end until something read it.
+    std::FILE* file = nullptr;
+    try {
+        const int fd = engine::OpenRegularFileToWrite(path, false, engine::WritePath::NamedByUser);
+        file = ::fdopen(fd, "wb");
+        if (!file)
+            ::close(fd);
+    } catch (const std::runtime_error& e) {
+        error = e.what();
         return false;
     }
-    std::FILE* file = OpenPictureFile(path, error);
     if (!file)
-        return false;
+        return fail(std::strerror(errno));
     SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
     if (!out) {
         std::fclose(file);
-        error = SDL_GetError();
-        return false;
+        return fail(SDL_GetError());
     }
-    if (SDL_SaveBMP_RW(surface.get(), out, 1) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
+    if (SDL_SaveBMP_RW(surface.get(), out, 1) != 0)
+        return fail(SDL_GetError());
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     // Clears and draws the frame; Present shows it.
     void Paint(const DrawList& list);
     void Present();
-    // Writes what Paint drew (before Present) to a BMP file; false with a message.
+    // Writes what Paint drew (before Present) to a BMP file, a regular one; false with a
+    // message saying what could not be written and why.
     bool SaveBmp(const std::string& path, std::string& error);
 
 private:

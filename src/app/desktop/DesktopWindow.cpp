@@ -152,8 +152,7 @@ public:
             _painter.Paint(CollectDrawList(engine::Screen::width(), engine::Screen::height()));
             std::string error;
             if (!_painter.SaveBmp(_cl.screenshot, error)) {
-                std::fprintf(Console::Err(), "error: cannot write %s: %s\n", _cl.screenshot.c_str(),
-                             error.c_str());
+                std::fprintf(Console::Err(), "error: %s\n", error.c_str());
                 code = 1;
             }
         }
