@@ -378,6 +378,18 @@ TEST(BootTest, ALoadLeftBeforeItsCurtainIsUpLoadsNothing) {
         }
 }
 
+// A load left for a state that puts up no curtain of its own loads nothing either.
+TEST(BootTest, ALoadLeftForTheBattleBeforeItsCurtainIsUpLoadsNothing) {
+    GameHost game;
+    ASSERT_TRUE(game.StepUntilState<LevelState>(30));
+    game.host().AdvanceSeconds(1);
+    AllServices::Container().Single<LoadingSceneService>()->LoadStoreScene();
+    game.Machine()->Enter<BattleState>();
+    game.host().AdvanceSeconds(3);
+    EXPECT_TRUE(game.InState<BattleState>());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneName::battleSceneName);
+}
+
 TEST(BootTest, LoadStatesWithoutACurtainLoadAtOnce) {
     GameHost game;
     ASSERT_TRUE(game.StepUntilState<LevelState>(30));

@@ -15,10 +15,10 @@ void LoadingCurtain::Show(bool splashType, std::function<void()> callback) {
     // A hide still under way would take down the curtain this show puts up.
     StopCoroutine(_hide);
     _fadeOut.Kill();
-    (void)ShowAsync(splashType, std::move(callback));
+    (void)ShowAsync(splashType, std::move(callback), ++_shows);
 }
 
-engine::Task<> LoadingCurtain::ShowAsync(bool splashType, std::function<void()> callback) {
+engine::Task<> LoadingCurtain::ShowAsync(bool splashType, std::function<void()> callback, int show) {
     _showed = false;
     gameObject()->SetActive(true);
     if (auto* splash = splashStyle.get())
@@ -30,12 +30,13 @@ engine::Task<> LoadingCurtain::ShowAsync(bool splashType, std::function<void()> 
         co_await engine::Tweens::DOFade(_curtain, 1, FadeSeconds).WaitForCompletion();
     if (!self)
         co_return;
-    if (callback)
+    if (callback && show == _shows)
         callback();
     _showed = true;
 }
 
 void LoadingCurtain::Hide() {
+    ++_shows;
     if (!gameObject()->activeInHierarchy())
         return;
     _hide = StartCoroutine(HideRoutine());

@@ -22,17 +22,20 @@ public:
     engine::Ref<engine::GameObject> transitionStyle;
 
     void Awake() override;
-    // Not awaited by callers.
+    // Not awaited by callers. `callback` runs once the curtain is fully up, unless another
+    // show or a hide came first: what it covered for has been left by then.
     void Show(bool splashType, std::function<void()> callback = {});
     // Waits for a running fade-in before fading out.
     void Hide();
     bool IsShowed() const { return _showed; }
 
 private:
-    engine::Task<> ShowAsync(bool splashType, std::function<void()> callback);
+    engine::Task<> ShowAsync(bool splashType, std::function<void()> callback, int show);
     engine::Routine HideRoutine();
     engine::CanvasGroup* _curtain = nullptr;
     bool _showed = false;
+    // Counts shows and hides, so a show knows when it was overtaken.
+    int _shows = 0;
     engine::Coroutine _hide;
     engine::Tween _fadeOut;
 };

@@ -22,11 +22,9 @@ LoadLevelState::LoadLevelState(GameStateMachine* stateMachine, SceneLoader* scen
       _loadingCurtain(loadingCurtain) {}
 
 void LoadLevelState::Enter(LoadLevelStateData stateData) {
-    const int visit = ++_visit;
     // The scene changes only behind a curtain that is fully up.
-    auto load = [this, stateData, visit] {
-        if (visit == _visit)
-            _sceneLoader->Load(SceneName::levelSceneName, [this, stateData] { OnLoaded(stateData); });
+    auto load = [this, stateData] {
+        _sceneLoader->Load(SceneName::levelSceneName, [this, stateData] { OnLoaded(stateData); });
     };
     if (_loadingCurtain)
         _loadingCurtain->Show(stateData.firstLaunch, load);
@@ -53,7 +51,6 @@ void LoadLevelState::OnLoaded(LoadLevelStateData stateData) {
 }
 
 void LoadLevelState::Exit() {
-    ++_visit;
     if (_loadingCurtain)
         _loadingCurtain->Hide();
 }

@@ -26,6 +26,4 @@ private:
     ScreensService* _screensService;
     StaticDataService* _staticDataService;
     LoadingCurtain* _loadingCurtain;
-    // Counts entries and exits: a curtain that comes up after the state was left loads nothing.
-    int _visit = 0;
 };

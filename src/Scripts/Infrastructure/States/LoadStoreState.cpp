@@ -18,12 +18,8 @@ LoadStoreState::LoadStoreState(GameStateMachine* stateMachine, SceneLoader* scen
       _loadingCurtain(loadingCurtain) {}
 
 void LoadStoreState::Enter() {
-    const int visit = ++_visit;
     // The scene changes only behind a curtain that is fully up.
-    auto load = [this, visit] {
-        if (visit == _visit)
-            _sceneLoader->Load(SceneName::storeSceneName, [this] { OnLoaded(); });
-    };
+    auto load = [this] { _sceneLoader->Load(SceneName::storeSceneName, [this] { OnLoaded(); }); };
     if (_loadingCurtain)
         _loadingCurtain->Show(false, load);
     if (_screensService)
@@ -38,7 +34,6 @@ void LoadStoreState::OnLoaded() {
 }
 
 void LoadStoreState::Exit() {
-    ++_visit;
     if (_loadingCurtain)
         _loadingCurtain->Hide();
 }
